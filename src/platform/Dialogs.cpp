@@ -1,0 +1,100 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace platform {
+
+static QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+static QString QtFilter(const std::string& filter) {
+    // "Division Files (*.txt)|*.txt|Improcess Files (*.imp)|*.imp" -> "Division Files (*.txt);;Improcess Files (*.imp)"
+    const QStringList parts = Q(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + (parts[i].contains('(') ? "" : " (" + parts[i + 1] + ")");
+    if (parts.size() == 1 && !parts[0].isEmpty()) out << parts[0];
+    return out.join(";;");
+}
+
+MsgAnswer QtDialogs::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Q(text));
+    box.setWindowTitle(title.empty() ? QStringLiteral("Tarnivel") : Q(title));
+    box.setIcon(icon == MsgIcon::Critical      ? QMessageBox::Critical
+                : icon == MsgIcon::Exclamation ? QMessageBox::Warning
+                                               : QMessageBox::NoIcon);
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgAnswer::OK;
+}
+
+std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(Q(prompt));  // QLabel in the dialog: prompts are our own texts
+    dialog.setWindowTitle(title.empty() ? QStringLiteral("Tarnivel") : Q(title));
+    dialog.setTextValue(Q(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
+}
+
+std::string QtDialogs::OpenFile(const FileDialogRequest& r) {
+    const QString start = r.FileName.empty() ? Q(r.StartFolder) : Q(r.StartFolder) + "/" + Q(r.FileName);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.Title), start, QtFilter(r.Filter)).toStdString();
+}
+
+std::string QtDialogs::SaveFile(const FileDialogRequest& r) {
+    const QString start = r.FileName.empty() ? Q(r.StartFolder) : Q(r.StartFolder) + "/" + Q(r.FileName);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.Title), start, QtFilter(r.Filter)).toStdString();
+}
+
+MsgAnswer ScriptedDialogs::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    m_calls.push_back({Kind::Message, text, title, buttons, icon, {}});
+    if (buttons == MsgButtons::OK) return MsgAnswer::OK;
+    if (m_answers.empty()) return MsgAnswer::No;
+    const MsgAnswer a = m_answers.front();
+    m_answers.erase(m_answers.begin());
+    return a;
+}
+
+std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::string& title, const std::string&) {
+    m_calls.push_back({Kind::Input, prompt, title, MsgButtons::OK, MsgIcon::None, {}});
+    if (m_texts.empty()) return {};
+    std::string t = m_texts.front();
+    m_texts.erase(m_texts.begin());
+    return t;
+}
+
+std::string ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
+    m_calls.push_back({Kind::OpenFile, {}, request.Title, MsgButtons::OK, MsgIcon::None, request});
+    if (m_texts.empty()) return {};
+    std::string t = m_texts.front();
+    m_texts.erase(m_texts.begin());
+    return t;
+}
+
+std::string ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
+    m_calls.push_back({Kind::SaveFile, {}, request.Title, MsgButtons::OK, MsgIcon::None, request});
+    if (m_texts.empty()) return {};
+    std::string t = m_texts.front();
+    m_texts.erase(m_texts.begin());
+    return t;
+}
+
+std::vector<std::string> ScriptedDialogs::Messages() const {
+    std::vector<std::string> out;
+    for (const auto& c : m_calls)
+        if (c.kind == Kind::Message) out.push_back(c.text);
+    return out;
+}
+
+}  // namespace platform

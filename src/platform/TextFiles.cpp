@@ -1,0 +1,153 @@
+#include "TextFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cctype>
+
+#include "RuntimeError.h"
+
+namespace platform {
+
+static QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool FileExists(const std::string& path) {
+    const QFileInfo info(Q(path));
+    return info.exists() && info.isFile();
+}
+
+bool FolderExists(const std::string& path) { return QFileInfo(Q(path)).isDir(); }
+
+std::string ReadWholeFile(const std::string& path) {
+    QFile file(Q(path));
+    if (!file.exists()) throw RuntimeError(errFileNotFound);
+    if (!file.open(QIODevice::ReadOnly)) throw RuntimeError(errPathFileAccess);
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    const std::string text = ReadWholeFile(path);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+void AtomicWriteFile(const std::string& path, const std::string& bytes) {
+    const QFileInfo info(Q(path));
+    if (!info.absoluteDir().exists()) throw RuntimeError(errPathNotFound);
+    QSaveFile file(Q(path));
+    if (!file.open(QIODevice::WriteOnly)) throw RuntimeError(errPathFileAccess);
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        throw RuntimeError(errPathFileAccess);
+    }
+    if (!file.commit()) throw RuntimeError(errPathFileAccess);
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) throw RuntimeError(errPathFileAccess);
+}
+
+void DeleteFileIfExists(const std::string& path) { QFile::remove(Q(path)); }
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& suffix) {
+    std::vector<std::string> names;
+    const QDir dir(Q(folder));
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name.endsWith(Q(suffix), Qt::CaseInsensitive)) names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+std::string QuotedItemsLine(const std::vector<std::string>& items) {
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) line += ',';
+        line += '"' + items[i] + '"';
+    }
+    return line;
+}
+
+std::vector<std::string> ParseItemsLine(const std::string& line) {
+    std::vector<std::string> items;
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    if (n == 0) return items;
+    while (true) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::string item;
+        if (i < n && line[i] == '"') {
+            const std::size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                item = line.substr(i + 1);
+                i = n;
+            } else {
+                item = line.substr(i + 1, close - i - 1);
+                i = close + 1;
+            }
+            while (i < n && line[i] != ',') ++i;  // anything after the closing quote is dropped
+        } else {
+            const std::size_t comma = std::min(line.find(',', i), n);
+            item = line.substr(i, comma - i);
+            while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+            i = comma;
+        }
+        items.push_back(std::move(item));
+        if (i >= n) break;
+        ++i;  // past the comma
+        if (i >= n) break;  // a trailing comma ends the row
+    }
+    return items;
+}
+
+std::string ValuesRowLine(const std::vector<std::string>& values) {
+    std::string line;
+    for (const auto& v : values) line += v + ",";
+    return line;
+}
+
+std::string KeyValueLine(const std::string& key, const std::string& value) { return key + "=\"" + value + "\""; }
+
+bool ParseKeyValueLine(const std::string& line, std::string& key, std::string& value) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) return false;
+    key = line.substr(0, eq);
+    value = line.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    else if (!value.empty() && value.front() == '"') value = value.substr(1);
+    return true;
+}
+
+std::string SanitizeFileNamePart(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        const bool bad = u < 32 || u == 127 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
+                         c == '<' || c == '>' || c == '|';
+        out += bad ? '_' : c;
+    }
+    // ".." never survives, so no name can climb out of its folder.
+    std::size_t pos;
+    while ((pos = out.find("..")) != std::string::npos) out.replace(pos, 2, "__");
+    return out;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& relative) {
+    if (folder.empty()) return relative;
+    if (folder.back() == '/') return folder + relative;
+    return folder + "/" + relative;
+}
+
+}  // namespace platform

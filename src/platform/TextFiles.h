@@ -1,0 +1,49 @@
+#pragma once
+// Text files of the program folder: whole-file reads, the one atomic writer, the quoted item lines of
+// profiles and histories, Key="value" lines, and the file-name-part sanitizer.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Reads a whole file. Throws RuntimeError 53 "File not found" when it is missing, 75 when unreadable.
+std::string ReadWholeFile(const std::string& path);
+// The file's lines, split at CR LF or LF; a final line break adds no empty line.
+std::vector<std::string> ReadLines(const std::string& path);
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+// The one atomic writer: writes a temporary file beside the target, then renames it over the old one,
+// so a crash or a full disk leaves the previous file whole. Throws RuntimeError 76 "Path not found"
+// when the folder is missing, 75 "Path/File access error" for any other failure.
+void AtomicWriteFile(const std::string& path, const std::string& bytes);
+// Renames a file over another atomically (the target is replaced). Throws RuntimeError 75 on failure.
+void RenameFile(const std::string& from, const std::string& to);
+void DeleteFileIfExists(const std::string& path);
+
+// Files in a folder whose name ends with the suffix (case-insensitive), sorted by name.
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& suffix);
+
+constexpr const char* CRLF = "\r\n";
+
+// A line of quoted items: "Rounds:","2"
+std::string QuotedItemsLine(const std::vector<std::string>& items);
+// Splits a line written as quoted or bare items separated by commas. A quoted item runs to its closing
+// quote (commas inside stay); a bare item runs to the next comma with surrounding blanks removed.
+std::vector<std::string> ParseItemsLine(const std::string& line);
+// A numeric row: each value followed by a comma ("1,0,2,").
+std::string ValuesRowLine(const std::vector<std::string>& values);
+
+// Key="value" lines of division and bracket files.
+std::string KeyValueLine(const std::string& key, const std::string& value);
+// True when the line is Key="value" (or Key=value); gives the key and the value without its quotes.
+bool ParseKeyValueLine(const std::string& line, std::string& key, std::string& value);
+
+// Makes a text safe as part of a file name inside its folder: path separators, "..", the characters
+// : * ? " < > | and control characters become "_". Names that are valid already are unchanged.
+std::string SanitizeFileNamePart(const std::string& text);
+
+// Joins the program folder (or any folder) with a relative path using '/'.
+std::string JoinPath(const std::string& folder, const std::string& relative);
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#pragma once
+#include <QMainWindow>
+class frmWelcome : public QMainWindow { Q_OBJECT };

@@ -1,0 +1,3 @@
+#include "frmOSMatch.h"
+
+void frmOSMatch::InitOperatorScoring() {}
