@@ -31,8 +31,10 @@ public:
 
 class QtDialogs final : public Dialogs {
 public:
-    MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
-    std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    MsgAnswer MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                     const std::string& title = {}) override;
+    std::string InputBox(const std::string& prompt, const std::string& title = {},
+                         const std::string& defaultText = {}) override;
     std::string OpenFile(const FileDialogRequest& request) override;
     std::string SaveFile(const FileDialogRequest& request) override;
 };
@@ -54,8 +56,10 @@ public:
     void AnswerNext(MsgAnswer answer) { m_answers.push_back(answer); }
     void TypeNext(const std::string& text) { m_texts.push_back(text); }  // input boxes and file dialogs
 
-    MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
-    std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    MsgAnswer MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                     const std::string& title = {}) override;
+    std::string InputBox(const std::string& prompt, const std::string& title = {},
+                         const std::string& defaultText = {}) override;
     std::string OpenFile(const FileDialogRequest& request) override;
     std::string SaveFile(const FileDialogRequest& request) override;
 

@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "RuntimeError.h"
 
@@ -43,16 +47,29 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-void AtomicWriteFile(const std::string& path, const std::string& bytes) {
+void AtomicWriteFile(const std::string& path, const std::string& bytes, bool syncToDisk) {
     const QFileInfo info(Q(path));
     if (!info.absoluteDir().exists()) throw RuntimeError(errPathNotFound);
-    QSaveFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly)) throw RuntimeError(errPathFileAccess);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
+    // Every write is checked as it happens and the data reaches the disk before the rename: a buffered
+    // writer can lose a short write and still commit a truncated file.
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) throw RuntimeError(errPathFileAccess);
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    ok = ok && (!syncToDisk || ::fsync(fd) == 0);
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ::chmod(temp.c_str(), 0644);
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
         throw RuntimeError(errPathFileAccess);
     }
-    if (!file.commit()) throw RuntimeError(errPathFileAccess);
 }
 
 void RenameFile(const std::string& from, const std::string& to) {

@@ -15,8 +15,10 @@ bool FolderExists(const std::string& path);
 
 // The one atomic writer: writes a temporary file beside the target, then renames it over the old one,
 // so a crash or a full disk leaves the previous file whole. Throws RuntimeError 76 "Path not found"
-// when the folder is missing, 75 "Path/File access error" for any other failure.
-void AtomicWriteFile(const std::string& path, const std::string& bytes);
+// when the folder is missing, 75 "Path/File access error" for any other failure. syncToDisk=false
+// skips the flush to disk (still whole or absent after a crash of the program, not after a power cut):
+// for files rewritten many times a second, such as the current-match file.
+void AtomicWriteFile(const std::string& path, const std::string& bytes, bool syncToDisk = true);
 // Renames a file over another atomically (the target is replaced). Throws RuntimeError 75 on failure.
 void RenameFile(const std::string& from, const std::string& to);
 void DeleteFileIfExists(const std::string& path);

@@ -1,0 +1,154 @@
+#include "BracketTables.h"
+
+#include <vector>
+
+namespace bracket {
+
+using platform::RuntimeError;
+
+NextMatchEntry NextMatchOf(int m) {
+    if (m < 1 || m > kMatchRows) throw RuntimeError(platform::errSubscriptOutOfRange);
+    // Main bracket: matches 2k - 1 and 2k meet in match 32 + k.
+    if (m <= 62) return {32 + (m + 1) / 2, (m % 2 == 1) ? 1 : 2};
+    // Repechage ladders climb two numbers at a time, always into position 1; the tops, the final and
+    // the second-and-third match have no next match.
+    if (m >= 64 && m <= 69) return {m + 2, 1};
+    return {0, 0};
+}
+
+namespace {
+
+struct GridTable {
+    std::array<MatchCells, kMatchRows + 1> cells{};
+    GridTable() {
+        // Main bracket: the first round of 64 takes every fourth row, first half in column 0 and second
+        // half in column 14; each later match stands between the middle cells of the two matches that
+        // feed it, one column further in.
+        const int roundFirst[] = {1, 33, 49, 57, 61};
+        const int roundLast[] = {32, 48, 56, 60, 62};
+        for (int round = 0; round < 5; ++round) {
+            const int first = roundFirst[round];
+            const int last = roundLast[round];
+            const int half = (last - first + 1) / 2;
+            for (int m = first; m <= last; ++m) {
+                const bool leftHalf = m < first + half;
+                const int col = leftHalf ? round : 14 - round;
+                MatchCells c{};
+                if (round == 0) {
+                    const int k = leftHalf ? m - first : m - first - half;
+                    c = {4 * k, col, 4 * k + 2, col, 4 * k + 1, col};
+                } else {
+                    const int feeder1 = 2 * (m - 32) - 1;
+                    const int feeder2 = 2 * (m - 32);
+                    const int r1 = cells[static_cast<std::size_t>(feeder1)].MidRow;
+                    const int r2 = cells[static_cast<std::size_t>(feeder2)].MidRow;
+                    c = {r1, col, r2, col, (r1 + r2) / 2, col};
+                }
+                cells[static_cast<std::size_t>(m)] = c;
+            }
+        }
+        cells[63] = {31, 5, 31, 9, 31, 7};
+        // Repechage ladders below the places: pool A climbs from column 1 to 4, pool B from column 13
+        // to 10, one row down per step; the second-and-third match stands in column 5.
+        const int poolA[] = {64, 66, 68, 70};
+        const int poolB[] = {65, 67, 69, 71};
+        for (int step = 0; step < 4; ++step) {
+            const int top = 67 + step;
+            cells[static_cast<std::size_t>(poolA[step])] = {top, 1 + step, top + 2, 1 + step, top + 1, 1 + step};
+            cells[static_cast<std::size_t>(poolB[step])] = {top, 13 - step, top + 2, 13 - step, top + 1, 13 - step};
+        }
+        cells[72] = {67, 5, 69, 5, 68, 5};
+    }
+};
+
+const GridTable& Grid() {
+    static const GridTable table;
+    return table;
+}
+
+}  // namespace
+
+const MatchCells& MatchGridLocation(int m) {
+    if (m < 1 || m > kMatchRows) throw RuntimeError(platform::errSubscriptOutOfRange);
+    return Grid().cells[static_cast<std::size_t>(m)];
+}
+
+int FindMatchAtCell(int row, int col) {
+    for (int m = 1; m <= kMatchRows; ++m) {
+        const MatchCells& c = Grid().cells[static_cast<std::size_t>(m)];
+        if ((c.Pos1Row == row && c.Pos1Col == col) || (c.Pos2Row == row && c.Pos2Col == col) ||
+            (c.MidRow == row && c.MidCol == col))
+            return m;
+    }
+    return 0;
+}
+
+int BracketSizeFor(int n) {
+    if (n < 1 || n > 64) return 0;
+    int size = 2;
+    while (size < n) size *= 2;
+    return size;
+}
+
+int VisibleColsForSize(int size) {
+    switch (size) {
+    case 64: return 15;
+    case 32: return 13;
+    case 16: return 11;
+    case 8: return 9;
+    default: return 7;
+    }
+}
+
+std::string RoundViewForVisibleCols(int cols) {
+    switch (cols) {
+    case 13: return "Round of 32";
+    case 11: return "Round of 16";
+    case 9: return "Quarter Finals";
+    case 7: return "Semi Finals";
+    default: return "Round of 64";
+    }
+}
+
+int AthletesForRoundView(const std::string& view) {
+    if (view == "Round of 64") return 64;
+    if (view == "Round of 32") return 32;
+    if (view == "Round of 16") return 16;
+    if (view == "Quarter Finals") return 8;
+    if (view == "Semi Finals") return 4;
+    if (view == "Finals") return 2;
+    return 0;
+}
+
+std::string AthleteDisplayText(const std::string& id, const std::string& first, const std::string& last) {
+    std::string text;
+    if (!id.empty()) text += id + " - ";
+    if (!first.empty()) text += first + " ";
+    if (!last.empty()) text += last;
+    return text;
+}
+
+std::string AthleteLinesText(const std::string& id, const std::string& first, const std::string& last) {
+    std::string text;
+    if (!id.empty()) text += id + "\r\n";
+    if (!first.empty()) text += first + "\r\n";
+    if (!last.empty()) text += last;
+    return text;
+}
+
+std::string AthleteConsoleText(const std::string& id, const std::string& first, const std::string& last) {
+    std::string text;
+    if (!id.empty()) text += id + "_";
+    if (!first.empty()) text += first + "_";
+    if (!last.empty()) text += last;
+    return text;
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace bracket

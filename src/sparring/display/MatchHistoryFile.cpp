@@ -1,0 +1,170 @@
+#include "MatchHistoryFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/RuntimeError.h"
+#include "platform/TextFiles.h"
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string WinnerName(double code) {
+    if (code == 1) return "Blue";
+    if (code == 2) return "Red";
+    return {};
+}
+
+void AddKeyLine(std::string& out, const char* key, const std::string& value) {
+    out += platform::QuotedItemsLine({key, value});
+    out += platform::CRLF;
+}
+
+}  // namespace
+
+std::string FileNumberText(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    char buf[400];
+    if (value == std::floor(value) && std::fabs(value) < 1e300) {
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+        return buf;
+    }
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    std::string text = buf;
+    if (text.find_first_of("eE") != std::string::npos) {
+        // A tiny fraction: write it out in plain digits, trailing zeros dropped.
+        std::snprintf(buf, sizeof buf, "%.20f", value);
+        text = buf;
+        while (!text.empty() && text.back() == '0') text.pop_back();
+        if (!text.empty() && text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+std::string ScoreRowLines(const ScoringArray& table) {
+    std::string out;
+    const std::size_t end = std::min<std::size_t>(table.size(), static_cast<std::size_t>(ScoringTableMaxRows) + 1);
+    for (std::size_t r = 1; r < end; ++r) {
+        const ScoringRow& row = table[r];
+        if (row[colRowState] == 0) break;
+        for (int c = 1; c < ScoringTableColumns; ++c) {
+            out += FileNumberText(row[c]);
+            out += ',';
+        }
+        out += platform::CRLF;
+    }
+    return out;
+}
+
+std::string MatchKeyLines(const MatchKeySources& s, int lineCount) {
+    std::string out;
+    const std::string message = Trim(s.WinningMessage);
+    const std::string lines[HistoryKeyLineCount] = {
+        Trim(s.Division),
+        Trim(s.Match),
+        Trim(s.BluePlayer),
+        Trim(s.RedPlayer),
+        Trim(s.BlueScore),
+        Trim(s.RedScore),
+        (s.WinningMessageVisible && !message.empty()) ? message : std::string("Match Results not displayed"),
+        Trim(s.Round),
+        Trim(s.TimeRemaining),
+        s.HandlePenalties == "Deduct Points from Player Score" ? "Penalties deducted from player points"
+                                                               : "Penalties added to Opponent Score as Bonus Points",
+        s.BestOf3 ? "True" : "False",
+        WinnerName(s.Round1Winner),
+        s.Round1WinRule,
+        WinnerName(s.Round2Winner),
+        s.Round2WinRule,
+        WinnerName(s.Round3Winner),
+        s.Round3WinRule,
+        Trim(s.PunchValue),
+        Trim(s.BodyKickValue),
+        Trim(s.HeadKickValue),
+    };
+    static const char* const keys[HistoryKeyLineCount] = {
+        "Division:",        "Match:",           "Blue Player:",      "Red Player:",      "Blue Score:",
+        "Red Score:",       "Match Results:",   "Round:",            "Time Remaining:",  "Penalty Method:",
+        "BestOf3:",         "RoundOneWinner:",  "RoundOneWinRule:",  "RoundTwoWinner:",  "RoundTwoWinRule:",
+        "RoundThreeWinner:", "RoundThreeWinRule:", "PunchValue:",    "BodyKickValue:",   "HeadKickValue:",
+    };
+    const int count = std::min(lineCount, HistoryKeyLineCount);
+    for (int i = 0; i < count; ++i) AddKeyLine(out, keys[i], lines[i]);
+    return out;
+}
+
+std::string CurrentMatchText(const ScoringArray& table, const MatchKeySources& sources) {
+    return ScoreRowLines(table) + MatchKeyLines(sources, CurrentMatchKeyLineCount);
+}
+
+// ---- MatchHistoryFile ---------------------------------------------------------------------------
+
+void MatchHistoryFile::SetPath(const std::string& path) {
+    if (path == m_path) return;
+    Reset();
+    m_path = path;
+}
+
+void MatchHistoryFile::AppendRowsAndWrite(const ScoringArray& table) {
+    const std::string rows = m_writtenRows + ScoreRowLines(table);
+    platform::AtomicWriteFile(m_path, rows);
+    m_writtenRows = rows;
+    m_hasWrittenRows = true;
+}
+
+std::string MatchHistoryFile::FinalText(const ScoringArray& table, const MatchKeySources& sources) const {
+    return m_writtenRows + ScoreRowLines(table) + MatchKeyLines(sources, HistoryKeyLineCount);
+}
+
+void MatchHistoryFile::WriteFinal(const ScoringArray& table, const MatchKeySources& sources) const {
+    platform::AtomicWriteFile(m_path, FinalText(table, sources));
+}
+
+void MatchHistoryFile::ForgetWrittenRows() {
+    m_writtenRows.clear();
+    m_hasWrittenRows = false;
+}
+
+void MatchHistoryFile::Reset() {
+    m_path.clear();
+    ForgetWrittenRows();
+}
+
+// ---- CurrentMatchFile ---------------------------------------------------------------------------
+
+void CurrentMatchFile::Forget() {
+    m_last.clear();
+    m_lastKnown = false;
+    m_previousSame = false;
+}
+
+void CurrentMatchFile::Write(const std::string& folder, const std::string& bytes) {
+    const std::string current = platform::JoinPath(folder, FileName);
+    const std::string previous = platform::JoinPath(folder, PreviousFileName);
+    if (folder != m_folder) {
+        Forget();
+        m_folder = folder;
+    }
+    const bool currentExists = platform::FileExists(current);
+    if (m_lastKnown && m_previousSame && currentExists && bytes == m_last) return;
+
+    if (currentExists) {
+        platform::RenameFile(current, previous);  // replaces the previous copy in one step
+    } else {
+        platform::DeleteFileIfExists(previous);
+        Forget();
+    }
+    const bool previousSame = m_lastKnown && currentExists && bytes == m_last;
+    m_lastKnown = false;  // CurrentMatch.txt is gone until the write below succeeds
+    platform::AtomicWriteFile(current, bytes);
+    m_last = bytes;
+    m_lastKnown = true;
+    m_previousSame = previousSame;
+}

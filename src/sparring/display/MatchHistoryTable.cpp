@@ -1,0 +1,4 @@
+#include "MatchHistoryTable.h"
+
+ScoringArray MatchHistoryTable;
+ScoringArray RegulationSnapshot;

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "platform/Conversions.h"
+#include "platform/RuntimeError.h"
+#include "platform/Services.h"
+#include "platform/TextFiles.h"
+#include "platform/Time.h"
+
+using namespace platform;
+
+namespace {
+
+int ErrorOf(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(Conversions, WholeNumbersRoundHalvesToEven) {
+    struct Case { const char* text; int value; };
+    const Case cases[] = {{"2", 2},     {" 7 ", 7},   {"2.5", 2},    {"3.5", 4},    {"-2.5", -2}, {"0.5", 0},
+                          {"1.5", 2},   {"2.51", 3},  {"+4", 4},     {"1e2", 100},  {"32767", 32767},
+                          {"-32768", -32768}, {"32767.4", 32767}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CInt(std::string(c.text)), c.value);
+    }
+}
+
+TEST(Conversions, FailuresCarryTheirNumbers) {
+    struct Case { const char* text; int error; };
+    const Case cases[] = {{"", errTypeMismatch},   {"abc", errTypeMismatch}, {"1:30", errTypeMismatch},
+                          {"1.2.3", errTypeMismatch}, {"-", errTypeMismatch}, {"32768", errOverflow},
+                          {"-32769", errOverflow},  {"32767.5", errOverflow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ErrorOf([&] { CInt(std::string(c.text)); }), c.error);
+    }
+    EXPECT_EQ(CLng(std::string("100000")), 100000);
+    EXPECT_EQ(ErrorOf([] { CLng(std::string("3000000000")); }), errOverflow);
+    EXPECT_DOUBLE_EQ(CDbl(std::string("0.25")), 0.25);
+    EXPECT_EQ(ErrorOf([] { CDbl(std::string(" ")); }), errTypeMismatch);
+    EXPECT_EQ(NumberText(130), "130");
+    EXPECT_EQ(NumberText(-0.5), "-0.5");
+}
+
+TEST(FailureMessages, StandardStagedAndSuffixed) {
+    const RuntimeError e(errOverflow);
+    EXPECT_EQ(StandardFailureMessage(e), "Error 6 : Overflow occurred.");
+    EXPECT_EQ(StagedFailureMessage(e, "Reset Scores."), "Error 6 : Overflow occurred while attempting to Reset Scores.");
+    EXPECT_EQ(SuffixedFailureMessage(RuntimeError(53), " occurred loading Tarnivel."),
+              "Error: 53: File not found occurred loading Tarnivel.");
+}
+
+TEST(ItemLines, WriteAndReadBack) {
+    EXPECT_EQ(QuotedItemsLine({"Rounds:", "2"}), "\"Rounds:\",\"2\"");
+    EXPECT_EQ(ValuesRowLine({"1", "0", "130"}), "1,0,130,");
+
+    struct Case { const char* line; std::vector<std::string> items; };
+    const Case cases[] = {
+        {"\"Rounds:\",\"2\"", {"Rounds:", "2"}},
+        {"\"a, b\",\"c\"", {"a, b", "c"}},
+        {"1,0,130,", {"1", "0", "130"}},
+        {" 5 , 6", {"5", "6"}},
+        {"\"\",\"x\"", {"", "x"}},
+        {"\"open", {"open"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(ParseItemsLine(c.line), c.items);
+    }
+}
+
+TEST(KeyLines, WriteAndReadBack) {
+    EXPECT_EQ(KeyValueLine("Division", "Boys 8-9"), "Division=\"Boys 8-9\"");
+    std::string key, value;
+    ASSERT_TRUE(ParseKeyValueLine("Division=\"Boys 8-9\"", key, value));
+    EXPECT_EQ(key, "Division");
+    EXPECT_EQ(value, "Boys 8-9");
+    ASSERT_TRUE(ParseKeyValueLine("Rounds=3", key, value));
+    EXPECT_EQ(value, "3");
+    ASSERT_TRUE(ParseKeyValueLine("Name=\"a=b\"", key, value));
+    EXPECT_EQ(key, "Name");
+    EXPECT_EQ(value, "a=b");
+    EXPECT_FALSE(ParseKeyValueLine("no key here", key, value));
+}
+
+TEST(Sanitizer, KeepsValidNamesAndNeutralisesPaths) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {{"Boys 8-9 Black Belt", "Boys 8-9 Black Belt"}, {"Kim_Lee", "Kim_Lee"},
+                          {"../../etc/passwd", "______etc_passwd"}, {"a\\b", "a_b"}, {"C:x", "C_x"},
+                          {"what?*\"<>|", "what______"}, {"tab\there", "tab_here"}, {"..", "__"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(SanitizeFileNamePart(c.in), c.out);
+    }
+}
+
+struct Files : ::testing::Test {
+    TestServices services;
+    std::string Path(const char* name) { return ProgramPath(name); }
+};
+
+TEST_F(Files, AtomicWriteReplacesWholeAndReadsBack) {
+    const std::string path = Path("SparringProfiles/p.txt");
+    AtomicWriteFile(path, "\"Rounds:\",\"2\"\r\nlast");
+    AtomicWriteFile(path, "one\r\ntwo\r\n");
+    EXPECT_EQ(ReadWholeFile(path), "one\r\ntwo\r\n");
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(ListFiles(ProgramPath("SparringProfiles"), ".txt"), std::vector<std::string>{"p.txt"});
+}
+
+TEST_F(Files, InterruptedWriteLeavesTheOldFileWhole) {
+    const std::string path = Path("matchhistory/h.txt");
+    AtomicWriteFile(path, "old contents");
+    // Let the kernel refuse writes past 64 bytes, as a full disk would, in the middle of the write.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int error = ErrorOf([&] { AtomicWriteFile(path, std::string(4096, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(error, errPathFileAccess);
+    EXPECT_EQ(ReadWholeFile(path), "old contents");
+    EXPECT_EQ(ListFiles(ProgramPath("matchhistory"), ""), std::vector<std::string>{"h.txt"});
+}
+
+TEST_F(Files, MissingFilesAndFolders) {
+    EXPECT_EQ(ErrorOf([&] { ReadLines(Path("nothing.txt")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { AtomicWriteFile(Path("NoSuchFolder/x.txt"), "x"); }), errPathNotFound);
+    EXPECT_FALSE(FileExists(Path("nothing.txt")));
+    EXPECT_TRUE(FolderExists(Path("matchhistory/CurrentMatch")));
+}
+
+TEST(Doubles, ScriptedDialogsAnswerInOrderAndRecord) {
+    ScriptedDialogs d;
+    d.AnswerNext(MsgAnswer::Yes);
+    d.TypeNext("1:30");
+    EXPECT_EQ(d.MsgBox("Go on?", MsgButtons::YesNo, MsgIcon::Critical, "Warning"), MsgAnswer::Yes);
+    EXPECT_EQ(d.MsgBox("Again?", MsgButtons::YesNo, MsgIcon::Critical, "Warning"), MsgAnswer::No);
+    EXPECT_EQ(d.MsgBox("Done."), MsgAnswer::OK);
+    EXPECT_EQ(d.InputBox("Enter the round", "Reset Round"), "1:30");
+    EXPECT_EQ(d.InputBox("Enter the round", "Reset Round"), "");
+    EXPECT_EQ(d.OpenFile({}), "");
+    ASSERT_EQ(d.Calls().size(), 6u);
+    EXPECT_EQ(d.Calls()[0].title, "Warning");
+    EXPECT_EQ(d.Calls()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(d.Messages(), (std::vector<std::string>{"Go on?", "Again?", "Done."}));
+}
+
+TEST(Doubles, FakeTimeAndStamp) {
+    FakeTickSource ticks(5);
+    ticks.Advance(3'000'000'000LL);  // well past a 32-bit millisecond count
+    EXPECT_EQ(ticks.Ticks(), 3'000'000'005LL);
+    EXPECT_EQ(FileStamp({2026, 3, 4, 5, 6, 7}), "2026_03_04_05_06_07");
+    ScriptedYield yield([&] { ticks.Advance(10); });
+    yield.Yield();
+    yield.Yield();
+    EXPECT_EQ(yield.Passes, 2);
+    EXPECT_EQ(ticks.Ticks(), 3'000'000'025LL);
+}
+
+TEST(Doubles, TestServicesLayOutTheProgramFolderAndRestore) {
+    std::string folder;
+    {
+        TestServices s;
+        folder = s.ProgramFolder();
+        for (const char* const* sub = ProgramSubFolders(); *sub; ++sub) EXPECT_TRUE(FolderExists(folder + "/" + *sub)) << *sub;
+        EXPECT_EQ(services().dialogs, &s.dialogs);
+    }
+    EXPECT_FALSE(FolderExists(folder));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Services.h"
+#include "shell/frmWelcome.h"
+#include "shell/modMain.h"
+#include "sparring/console/frmOSMatch.h"
+
+using platform::MsgIcon;
+
+namespace {
+
+struct Launcher : ::testing::Test {
+    platform::TestServices services;
+    frmWelcome window;
+
+    QAction* Item(const char* name) {
+        auto* action = window.findChild<QAction*>(name);
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+    void Touch(const std::string& relative) {
+        std::ofstream(services.ProgramFolder() + "/" + relative) << "%PDF-1.4";
+    }
+};
+
+TEST_F(Launcher, LoadSetsCaptionVersionAndClearsMessage) {
+    EXPECT_EQ(window.windowTitle().toStdString(), "Tarnivel 2023 - Scoring Systems - V2.023.0006");
+    EXPECT_EQ(window.strPubVersion, "V2.023.0006");
+    auto* label = window.findChild<QLabel*>("lblMessage");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(services.dialogs.Calls().empty());
+}
+
+TEST_F(Launcher, MenusCarryTheirCaptionsAndAccessKeys) {
+    struct Case { const char* name; const char* caption; };
+    const Case cases[] = {
+        {"mnu_File", "&File"}, {"mnuExit", "E&xit"}, {"mnuApplications", "&Applications"},
+        {"mnuSparring", "Sparring"}, {"mnuBracketedForms", "Bracketed Forms"},
+        {"mnuForms", "Scored Forms - Breaking - Weapons"}, {"mnuDocumentation", "&Documentation"},
+        {"mnuQuickstartDocumentation", "Quickstart Documentation"},
+        {"mnuSparringQSNew", "Sparring Quickstart - USB Game Controllers"},
+        {"mnuSparringASCIISetup", "Sparring Quickstart - ASCII Setup"},
+        {"mnuBracketedFormsQS", "Bracketed Forms Quickstart"},
+        {"mnuScoredFormsQuickstart", "Scored Forms - Breaking - Weapons"}, {"mnuFlyer", "Tarnivel Flyer"},
+        {"mnuTarnivelInfo", "Tarnivel Informatiom"}, {"mnuHelp", "&Help"},
+        {"mnuEULA", "&End User License Agreement (EULA)"}, {"mnu_Contact", "&Contact Information"},
+        {"mnuAbout", "&About"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction* action = Item(c.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text().toStdString(), c.caption);
+        EXPECT_TRUE(action->isEnabled());
+        EXPECT_FALSE(action->isChecked());
+    }
+}
+
+TEST_F(Launcher, AboutAndContactBoxes) {
+    Item("mnuAbout")->trigger();
+    ASSERT_EQ(services.dialogs.Calls().size(), 1u);
+    EXPECT_EQ(services.dialogs.Last().text, "Version: V2.023.0006");
+    EXPECT_EQ(services.dialogs.Last().title, "About Tarnivel");
+    EXPECT_EQ(services.dialogs.Last().icon, MsgIcon::None);
+
+    Item("mnu_Contact")->trigger();
+    ASSERT_EQ(services.dialogs.Calls().size(), 2u);
+    EXPECT_EQ(services.dialogs.Last().title, "Tarnivel");
+    EXPECT_EQ(services.dialogs.Last().icon, MsgIcon::None);
+    EXPECT_NE(services.dialogs.Last().text.find("\r\n\r\n"), std::string::npos);
+}
+
+TEST_F(Launcher, PresentDocumentOpensWithoutMessage) {
+    Touch("Documents/Tarnivel Scoring System Flyer.pdf");
+    Item("mnuFlyer")->trigger();
+    ASSERT_EQ(services.shell.Opened.size(), 1u);
+    EXPECT_EQ(services.shell.Opened[0], services.ProgramFolder() + "/Documents/Tarnivel Scoring System Flyer.pdf");
+    EXPECT_TRUE(services.dialogs.Calls().empty());
+}
+
+TEST_F(Launcher, MissingDocumentNamesItsFullPath) {
+    Item("mnuTarnivelInfo")->trigger();
+    ASSERT_EQ(services.dialogs.Calls().size(), 1u);
+    const std::string path = services.ProgramFolder() + "/Documents/Tarnivel_Information.pdf";
+    EXPECT_EQ(services.dialogs.Last().text,
+              path + " could not be opened. \r\n\r\nMake sure the file is present. \r\n\r\nYou may need to download "
+                     "the document and save it to the documents folder under the directory where you installed "
+                     "Tarnivel.");
+    EXPECT_EQ(services.dialogs.Last().title, "");
+    // The other items still work.
+    Touch("Documents/Tarnivel_End_User_License_Agreement.pdf");
+    Item("mnuEULA")->trigger();
+    EXPECT_EQ(services.dialogs.Calls().size(), 1u);
+}
+
+TEST(ShellRules, AnswerAndShowCommand) {
+    struct Answer { int answer; bool success; };
+    for (const Answer& a : {Answer{0, false}, Answer{32, false}, Answer{2, false}, Answer{33, true}, Answer{-1, true}}) {
+        SCOPED_TRACE(a.answer);
+        EXPECT_EQ(frmWelcome::ShellAnswerIsSuccess(a.answer), a.success);
+    }
+    EXPECT_EQ(frmWelcome::ShellShowCommand("c:\\tools\\setup.Exe", 10, "/q", ""), 0);
+    EXPECT_EQ(frmWelcome::ShellShowCommand("c:\\tools\\setup.exe.txt", 10, "", "c:\\"), 0);
+    EXPECT_EQ(frmWelcome::ShellShowCommand("c:\\tools\\setup.exe", 10, "", ""), 1);
+    EXPECT_EQ(frmWelcome::ShellShowCommand("guide.pdf", 10, "/q", ""), 10);
+    EXPECT_EQ(frmWelcome::ShellShowCommand("guide.pdf", 10, "", ""), 1);
+}
+
+TEST_F(Launcher, SparringShowsTheOneConsole) {
+    modMain::SparringSmallLayout = true;
+    Item("mnuSparring")->trigger();
+    EXPECT_FALSE(modMain::SparringSmallLayout);
+    frmOSMatch* first = LoadedConsole();
+    ASSERT_NE(first, nullptr);
+    Item("mnuSparring")->trigger();
+    EXPECT_EQ(LoadedConsole(), first);
+    delete first;
+    EXPECT_EQ(LoadedConsole(), nullptr);
+}
+
+TEST_F(Launcher, FormsItemClearsCompactFlag) {
+    modMain::blnFormsTech800x440 = true;
+    Item("mnuForms")->trigger();
+    EXPECT_FALSE(modMain::blnFormsTech800x440);
+}
+
+TEST_F(Launcher, ExitEndsTheProgramWithoutAQuestion) {
+    Item("mnuExit")->trigger();
+    EXPECT_EQ(services.exitRequests, 1);
+    EXPECT_TRUE(platform::services().quitting);
+    EXPECT_TRUE(services.dialogs.Calls().empty());
+}
+
+}  // namespace
