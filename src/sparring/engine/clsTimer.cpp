@@ -51,7 +51,8 @@ bool clsTimer::ResetTimer(std::int32_t lngTimerSeconds) {
         m_totalMillisecondsRemaining = ms;
         m_displayMillisecondsRemaining = ms;
         m_millisecondsExpended = 0;
-        return TimeRemaining();
+        TimeRemaining();  // catches its own failure (minutes beyond 16 bits leave the text empty)
+        return true;
     } catch (const platform::RuntimeError&) {
         return false;
     }
