@@ -37,6 +37,13 @@ struct PlaceCell {
     std::string strText;
 };
 
+// One text of the bracket grid: a match position, or the winner of match 70, 71 or 72.
+struct GridText {
+    int intRow;
+    int intCol;
+    std::string strText;
+};
+
 // One placement of the seeding: the first match and the position ("1" or "2") of the k-th athlete.
 struct Placement {
     int intMatch;
@@ -115,6 +122,10 @@ public:
     std::string RecordMatchWinner(std::int16_t intMatchNumber, std::int16_t intPosition);
     std::string ClearMatchWinner(std::int16_t intMatchNumber);
 
+    // The texts of the grid fill: every position cell of matches 1 to 72 ("ID - First Last", empty for
+    // an empty position) and, under Brazilian repechage, the winner of 70, 71 and 72 once complete.
+    std::vector<GridText> MainBracketCells() const;
+
     // Convenience readers for a window.
     const std::string& Status(int intMatch) const { return MatchArray.Get(intMatch, MatchCol::Status); }
     bool PositionFilled(int intMatch, int intPosition) const;
@@ -130,7 +141,7 @@ private:
     void SetPosition(int match, int position, const std::string& id, const std::string& first, const std::string& last);
     void ClearPosition(int match, int position);
     void AssignToPool(const int (&slots)[5][2], const std::string& id, const std::string& first, const std::string& last);
-    std::string PlaceFromMatch(int place, int match, bool winner);
+    bool PlaceFromMatch(int place, int match, bool winner);
     bool PlaceHoldsBye(int place) const;
     bool PlaceEmpty(int place) const;
     void ApplyPlacements(const std::vector<Placement>& placements);

@@ -73,6 +73,15 @@ const MatchCells& MatchGridLocation(int m) {
     return Grid().cells[static_cast<std::size_t>(m)];
 }
 
+GridCell RepechageResultCell(int m) {
+    switch (m) {
+    case 70: return {71, 5};
+    case 71: return {71, 9};
+    case 72: return {68, 6};
+    default: throw RuntimeError(platform::errSubscriptOutOfRange);
+    }
+}
+
 int FindMatchAtCell(int row, int col) {
     for (int m = 1; m <= kMatchRows; ++m) {
         const MatchCells& c = Grid().cells[static_cast<std::size_t>(m)];

@@ -122,6 +122,12 @@ struct MatchCells {
 inline constexpr int kGridRows = 77;
 inline constexpr int kGridCols = 15;
 const MatchCells& MatchGridLocation(int intMatchNumber);  // 1 to 72, otherwise failure 9
+// The cell where the drawing writes the winner of match 70, 71 or 72 under Brazilian repechage (a
+// cell no match owns); failure 9 for any other match.
+struct GridCell {
+    int Row, Col;
+};
+GridCell RepechageResultCell(int intMatchNumber);
 // The match owning a grid cell (position 1, position 2 or middle cell), 0 when no match owns it.
 int FindMatchAtCell(int intRow, int intCol);
 
