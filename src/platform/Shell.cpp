@@ -29,15 +29,15 @@ void SdlWavePlayer::Play(const std::string& path) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         m_initialised = true;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return;
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) return;
     if (m_device) {
         SDL_CloseAudioDevice(m_device);
         m_device = 0;
     }
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (m_device) {
         SDL_QueueAudio(m_device, buffer, length);
         SDL_PauseAudioDevice(m_device, 0);  // plays on SDL's own audio thread; we return at once

@@ -1,17 +1,382 @@
+// The console window: construction, start-up, public methods, closing and side swap.
 #include "frmOSMatch.h"
 
-#include <QPointer>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "platform/Conversions.h"
+#include "platform/RuntimeError.h"
+#include "platform/Services.h"
+#include "platform/TextFiles.h"
+#include "shell/modMain.h"
 
 namespace {
 QPointer<frmOSMatch> g_console;
-}
 
-frmOSMatch::frmOSMatch(QWidget* parent) : QWidget(parent) {
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+void ShowStandardFailure(const platform::RuntimeError& e) {
+    platform::services().dialogs->MsgBox(platform::StandardFailureMessage(e));
+}
+}  // namespace
+
+frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmOSMatch");
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Tarnivel 2023 - Sparring");
+    QFont controlsFont("MS Sans Serif");
+    controlsFont.setPointSizeF(8.25);
+    setFont(controlsFont);
+
+    BuildMenus();
+    sstOlympicSparring = new QTabWidget(this);
+    sstOlympicSparring->setObjectName("sstOlympicSparring");
+    setCentralWidget(sstOlympicSparring);
+    tabControllerSetup = new QWidget;
+    tabControllerSetup->setObjectName("sstOlympicSparring_0");
+    tabMatchSetup = new QWidget;
+    tabMatchSetup->setObjectName("sstOlympicSparring_1");
+    tabMatch = new QWidget;
+    tabMatch->setObjectName("sstOlympicSparring_2");
+    sstOlympicSparring->addTab(tabControllerSetup, "Controller Setup");
+    sstOlympicSparring->addTab(tabMatchSetup, "Match Setup");
+    sstOlympicSparring->addTab(tabMatch, "Match");
+    BuildControllerSetupTab();
+    BuildMatchSetupTab();
+    BuildMatchTab();
+    // 14,895 x 11,175 twips of client area below the menu bar.
+    resize(993, 745 + menuBar()->sizeHint().height() + sstOlympicSparring->tabBar()->sizeHint().height());
+    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+
+    ConnectSetupHandlers();
+    ResetControllerPositions();  // every controller input starts armed
+    Form_Load();
     InitMatchOperation();
     InitOperatorScoring();
 }
+
+frmOSMatch::~frmOSMatch() = default;
+
+// ---- Colours and captions ------------------------------------------------------------------------
+
+void frmOSMatch::SetBackColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    if (p.color(w->backgroundRole()) == c && w->autoFillBackground()) return;
+    p.setColor(w->backgroundRole(), c);
+    if (w->backgroundRole() != QPalette::Window) p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void frmOSMatch::SetForeColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    if (p.color(w->foregroundRole()) == c) return;
+    p.setColor(w->foregroundRole(), c);
+    if (w->foregroundRole() != QPalette::WindowText) p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+QColor frmOSMatch::BackColor(const QWidget* w) { return w->palette().color(w->backgroundRole()); }
+QColor frmOSMatch::ForeColor(const QWidget* w) { return w->palette().color(w->foregroundRole()); }
+
+void frmOSMatch::SetCaption(QWidget* w, const std::string& text) {
+    const QString q = QString::fromStdString(text);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        // Captions carry outside text (names, divisions, rules): never read as markup.
+        if (l->textFormat() != Qt::PlainText) l->setTextFormat(Qt::PlainText);
+        if (l->text() != q) l->setText(q);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text() != q) b->setText(q);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title() != q) g->setTitle(q);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != q) e->setText(q);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        if (t->toPlainText() != q) t->setPlainText(q);
+    }
+}
+
+std::string frmOSMatch::Caption(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().toStdString();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText().toStdString();
+    return {};
+}
+
+std::string frmOSMatch::Text(const QWidget* w) {
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
+    return Caption(w);
+}
+
+QWidget* frmOSMatch::DisplayMember(const char* name) const {
+    if (!m_blnSecondDisplay || !objDisplayForm) return nullptr;
+    if (objDisplayForm->objectName() == QLatin1String(name)) return objDisplayForm;
+    return objDisplayForm->findChild<QWidget*>(QLatin1String(name));
+}
+
+std::string* frmOSMatch::ShortcutBinding(int n) {
+    std::string* bindings[12] = {&strShortcutF1, &strShortcutF2, &strShortcutF3,  &strShortcutF4,
+                                 &strShortcutF5, &strShortcutF6, &strShortcutF7,  &strShortcutF8,
+                                 &strShortcutF9, &strShortcutF10, &strShortcutF11, &strShortcutF12};
+    return (n >= 1 && n <= 12) ? bindings[n - 1] : nullptr;
+}
+
+// ---- Start-up ---------------------------------------------------------------------------------------
+
+void frmOSMatch::Form_Load() {
+    try {
+        // New engine objects on every load; earlier ones are released.
+        auto& svc = platform::services();
+        objMatchTimer = std::make_unique<clsTimer>(*svc.ticks);
+        objAltTimer = std::make_unique<clsTimer>(*svc.ticks);
+        objOSScore = std::make_unique<clsOSScore>(*svc.ticks, *svc.yield);
+        objOSScore->SetQuitCheck([] { return platform::services().quitting; });
+        objMatchTimer->ResetTimer(90);
+        objAltTimer->ResetTimer(30);
+        objOSScore->ResetScore();
+
+        mnuBlueOnLeft->setEnabled(false);
+        mnuRedOnLeft->setEnabled(false);
+
+        sstOlympicSparring->setCurrentIndex(0);
+        sstOlympicSparring->setTabEnabled(0, true);
+        sstOlympicSparring->setTabEnabled(1, true);
+        sstOlympicSparring->setTabEnabled(2, false);
+        for (int i = 0; i < 3; ++i) sstControlSetup->setTabEnabled(i, false);
+        sstControlSetup->setCurrentIndex(0);
+
+        blnNoMatchRunning = true;
+        m_blnBracketDisplay = false;
+
+        strJudgeDeviceMode1 = strJudgeDeviceMode2 = strJudgeDeviceMode3 = strJudgeDeviceMode4 = "Testing";
+        strDeviceName1 = strDeviceName2 = strDeviceName3 = strDeviceName4 = "Unknown USB";
+        strProductGuid1 = strProductGuid2 = strProductGuid3 = strProductGuid4 = "Unknown Product";
+        strInstanceGuid1 = strInstanceGuid2 = strInstanceGuid3 = strInstanceGuid4 = "Unknown Instance";
+
+        strDefaultKeySet = "Tarnivel";
+        {
+            const QSignalBlocker quiet(cboASCIIInputDefault);
+            cboASCIIInputDefault->setCurrentIndex(0);
+        }
+        LoadDefaultASCIIKeys();
+
+        // Side colours.
+        SetBackColor(fraBluePlayer, kBlue);
+        SetBackColor(fraRedPlayer, kRed);
+        SetForeColor(fraBluePlayer, kWhite);
+        SetForeColor(fraRedPlayer, kWhite);
+        SetBackColor(lblBlueScore, kBlue);
+        SetForeColor(lblBlueScore, kWhite);
+        SetBackColor(lblRedScore, kRed);
+        SetForeColor(lblRedScore, kWhite);
+        for (QGroupBox* f : {fraRedDed, fraRedAdjPts, fraRedAdjPtsTech}) {
+            SetBackColor(f, kRed);
+            SetForeColor(f, kWhite);
+        }
+        for (QGroupBox* f : {fraBlueDed, fraBlueAdjPts, fraBlueAdjPtsTech}) {
+            SetBackColor(f, kBlue);
+            SetForeColor(f, kWhite);
+        }
+        SetBackColor(lblBluePenalty, kBlue);
+        SetForeColor(lblBluePenalty, kWhite);
+        SetBackColor(lblRedPenalty, kRed);
+        SetForeColor(lblRedPenalty, kWhite);
+        SetForeColor(lblBlueRoundWinner, kWhite);
+        SetForeColor(lblRedRoundWinner, kWhite);
+        SetForeColor(lblMatchSetup[18], kBlue);
+        SetForeColor(lblMatchSetup[19], kRed);
+        SetForeColor(txtBlueCompetitor, kBlue);
+        SetForeColor(txtRedCompetitor, kRed);
+
+        // Penalty bars: the bar colour is the progress bar's highlight.
+        for (auto [bar, colour] : {std::pair{pbBluePenalty, QColor(0, 0, 127)}, std::pair{pbRedPenalty, kRed}}) {
+            QPalette p = bar->palette();
+            p.setColor(QPalette::Highlight, colour);
+            bar->setPalette(p);
+            bar->setValue(0);
+        }
+
+        SetForeColor(lblMatchSetup[77], kRed);
+        SetForeColor(lblMatchSetup[76], kRed);
+
+        InitSparringRulesList();
+
+        cboDispResolution->setCurrentIndex(cboDispResolution->findText("1024x768"));
+        cboDispJudgeScoring->setCurrentIndex(cboDispJudgeScoring->findText("Display confirmed points only"));
+        sstOlympicSparring->setCurrentIndex(0);
+        {
+            // Showing the design value is no change of the rules: the profile message stays as it is.
+            const QSignalBlocker quiet(cboHandlePenalties);
+            cboHandlePenalties->setCurrentIndex(0);
+        }
+        intControllerType = 1;
+
+        const char* paragraphs[6] = {
+            "** Caution:  It is rare that you will need to recalibrate.  Test the Judge Controllers prior to "
+            "Recalibrating.",
+            "When you Detect Devices the Judge Controllers they may not be detected in the correct order for the "
+            "judges.",
+            "For example:  The Judge Congtroller detected as Judge 1 may actually be the controller positioned for "
+            "Judge 2.",
+            "Before you recalibrate a Judge Controller, press a button on the controller and verify which judge the "
+            "controller was identified for.",
+            "After you Recalibrate one Judge Controller, Detect Devices again.  This will apply the saved profile to "
+            "all judge controllers.",
+            "If the judge order is important, Reorder the Judges.",
+        };
+        std::string warning;
+        for (int i = 0; i < 6; ++i) {
+            if (i > 0) warning += platform::CRLF;
+            warning += paragraphs[i];
+            warning += platform::CRLF;
+        }
+        SetCaption(lblRecalcWarning, warning);
+        SetForeColor(lblRecalcWarning, kRed);
+
+        m_blnSecondDisplay = false;
+    } catch (const platform::RuntimeError& e) {
+        ShowStandardFailure(e);
+    }
+}
+
+// ---- Public methods ---------------------------------------------------------------------------------
+
+void frmOSMatch::SetCurrentMatch(const std::string& strDivision, const std::string& strMatch,
+                                 const std::string& strBluePlayer, const std::string& strRedPlayer) {
+    const auto trim = [](const std::string& s) {
+        const auto first = s.find_first_not_of(' ');
+        if (first == std::string::npos) return std::string();
+        return s.substr(first, s.find_last_not_of(' ') - first + 1);
+    };
+    txtDivision->setText(QString::fromStdString(trim(strDivision)));
+    txtMatch->setText(QString::fromStdString(trim(strMatch)));
+    txtBlueCompetitor->setText(QString::fromStdString(trim(strBluePlayer)));
+    txtRedCompetitor->setText(QString::fromStdString(trim(strRedPlayer)));
+}
+
+void frmOSMatch::ResetControllerPositions() {
+    for (EdgeColumn* table : {&ButtonState1, &ButtonState2, &ButtonState3, &ButtonState4, &HatState1, &HatState2,
+                              &HatState3, &HatState4})
+        table->fill("0");
+    for (AxisEdgeTable* table : {&AxisState1, &AxisState2, &AxisState3, &AxisState4})
+        for (auto& row : *table) row.fill("0");
+}
+
+void frmOSMatch::UpdateCurrentMatchFile() {
+    // The snapshot for outside tools, written by the match operation; it never reports anything,
+    // so the clock loop always goes on.
+    WriteCurrentMatchFile();
+}
+
+// ---- Keyboard judges' key map -----------------------------------------------------------------------
+
+void frmOSMatch::LoadDefaultASCIIKeys() {
+    std::array<std::string, 40> texts;
+    for (std::size_t i = 0; i < 40; ++i) texts[i] = KeyBoxes[i]->text().toStdString();
+    if (ASCIIKeyMap.LoadBuiltIn(strDefaultKeySet, texts))
+        for (std::size_t i = 0; i < 40; ++i) KeyBoxes[i]->setText(QString::fromStdString(texts[i]));
+}
+
+void frmOSMatch::BuildASCIIKeyMap() {
+    std::array<std::string, 40> texts;
+    for (std::size_t i = 0; i < 40; ++i) texts[i] = KeyBoxes[i]->text().toStdString();
+    ASCIIKeyMap.Build(texts);
+}
+
+std::int16_t frmOSMatch::TranslateASCIIKey(std::int16_t intKeyAscii) const { return ASCIIKeyMap.Translate(intKeyAscii); }
+
+void frmOSMatch::cboASCIIInputDefault_Click() {
+    const std::string text = Text(cboASCIIInputDefault);
+    if (text == "Tarnivel") {
+        strDefaultKeySet = "Tarnivel";
+    } else if (text.rfind("RingMaster", 0) == 0) {
+        strDefaultKeySet = "RingMaster";
+    } else if (text == "MatchTool") {
+        strDefaultKeySet = "MatchTool";
+    } else {
+        return;
+    }
+    LoadDefaultASCIIKeys();
+}
+
+// ---- View Bracket, Exit, closing, side swap -------------------------------------------------------------
+
+void frmOSMatch::cmdViewBracket_Click() {
+    // The sparring bracket window is not part of the program yet; the button does nothing until it is.
+    try {
+        if (m_blnBracketDisplay && frmSparringBracket) {
+            frmSparringBracket->showNormal();
+            frmSparringBracket->raise();
+            return;
+        }
+    } catch (const platform::RuntimeError& e) {
+        platform::services().dialogs->MsgBox(
+            platform::SuffixedFailureMessage(e, " occurred while attempting to load Sparring Bracket."));
+    }
+}
+
+void frmOSMatch::File_Exit_Click() {
+    try {
+        auto& dialogs = *platform::services().dialogs;
+        if (!blnNoMatchRunning) {
+            dialogs.MsgBox("You must end the match before exiting.");
+            return;
+        }
+        if (dialogs.MsgBox("Are you sure you want to exit?", platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                           "Confirm") == platform::MsgAnswer::Yes)
+            close();
+    } catch (const platform::RuntimeError& e) {
+        ShowStandardFailure(e);
+    }
+}
+
+void frmOSMatch::closeEvent(QCloseEvent* event) {
+    if (!blnNoMatchRunning) {
+        platform::services().dialogs->MsgBox("You must end the match before exiting.");
+        event->ignore();
+        return;
+    }
+    try {
+        if (m_blnSecondDisplay && objDisplayForm) objDisplayForm->close();
+    } catch (const platform::RuntimeError& e) {
+        ShowStandardFailure(e);
+    }
+    // The display window is the console's: it goes when the console goes, whatever its own closing did.
+    if (objDisplayForm) objDisplayForm->deleteLater();
+    m_blnSecondDisplay = false;
+    modMain::SparringSmallLayout = false;
+    timDeviceDetect->stop();
+    timWinner->stop();
+    event->accept();
+}
+
+void frmOSMatch::mnuBlueOnLeft_Click() {
+    fraRedPlayer->move(8280 / 15, fraRedPlayer->y());
+    fraBluePlayer->move(120 / 15, fraBluePlayer->y());
+}
+
+void frmOSMatch::mnuRedOnLeft_Click() {
+    fraRedPlayer->move(120 / 15, fraRedPlayer->y());
+    fraBluePlayer->move(8280 / 15, fraBluePlayer->y());
+}
+
+// ---- The one console ------------------------------------------------------------------------------------
 
 frmOSMatch* LoadedConsole() { return g_console.data(); }
 

@@ -1,8 +1,291 @@
-#include "frmOSMatch.h"
+// The main clock button and the two clock loops of the running match.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
-void frmOSMatch::InitMatchOperation() {}
-void frmOSMatch::CheckMatchWinner() {}
-void frmOSMatch::CheckBestOf3RoundWinner() {}
-void frmOSMatch::AdvanceRound() {}
-void frmOSMatch::MatchRunning() {}
-void frmOSMatch::AltTimerRunning() {}
+#include "frmOSMatch_RunState.h"
+#include "platform/Conversions.h"
+#include "platform/Services.h"
+
+namespace runhelpers {
+
+void ShowStandardFailure(const platform::RuntimeError& e) {
+    platform::services().dialogs->MsgBox(platform::StandardFailureMessage(e));
+}
+
+}  // namespace runhelpers
+
+void frmOSMatch::InitMatchOperation() {
+    m_run = std::make_shared<RunState>();
+    const auto onClick = [this](QPushButton* button, void (frmOSMatch::*handler)()) {
+        if (button) connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    onClick(cmdMainTimer, &frmOSMatch::cmdMainTimer_Click);
+    onClick(cmdTimeOut, &frmOSMatch::cmdTimeOut_Click);
+    onClick(cmdInjury, &frmOSMatch::cmdInjury_Click);
+    onClick(cmdCountDownTimer, &frmOSMatch::cmdCountDownTimer_Click);
+    onClick(cmdStartAltTimer, &frmOSMatch::cmdStartAltTimer_Click);
+    onClick(cmdEndAltTimer, &frmOSMatch::cmdEndAltTimer_Click);
+    onClick(cmdModifyTimer, &frmOSMatch::cmdModifyTimer_Click);
+    onClick(cmdModifyAltTimer, &frmOSMatch::cmdModifyAltTimer_Click);
+    onClick(cmdModifyRound, &frmOSMatch::cmdModifyRound_Click);
+    onClick(cmdEndMatch, &frmOSMatch::cmdEndMatch_Click);
+    if (mnuBUZZ) connect(mnuBUZZ, &QAction::triggered, this, [this] { mnuBUZZ_Click(); });
+    if (timWinner) connect(timWinner, &QTimer::timeout, this, [this] { timWinner_Timer(); });
+}
+
+// ---- Small helpers ------------------------------------------------------------------------------
+
+bool frmOSMatch::YieldOnce() {
+    platform::services().yield->Yield();
+    return !platform::services().quitting;
+}
+
+void frmOSMatch::ClearDisplayCountLabel() {
+    if (!blnSecondDisplay()) return;
+    if (QWidget* fight = DisplayMember("lblFightTimer")) {
+        SetCaption(fight, "0");
+        fight->setVisible(false);
+    }
+}
+
+void frmOSMatch::HideAltTimerFrames() {
+    FraAltTimer->setVisible(false);
+    if (blnSecondDisplay()) {
+        if (QWidget* frame = DisplayMember("FraAltTimer")) frame->setVisible(false);
+    }
+}
+
+void frmOSMatch::RestoreScoreColours() {
+    const QColor white = RGB(255, 255, 255);
+    SetBackColor(lblRedScore, RGB(255, 0, 0));
+    SetForeColor(lblRedScore, white);
+    SetBackColor(lblBlueScore, RGB(0, 0, 255));
+    SetForeColor(lblBlueScore, white);
+    if (blnSecondDisplay()) {
+        if (QWidget* red = DisplayMember("lblRedScore")) {
+            SetBackColor(red, RGB(255, 0, 0));
+            SetForeColor(red, white);
+        }
+        if (QWidget* blue = DisplayMember("lblBlueScore")) {
+            SetBackColor(blue, RGB(0, 0, 255));
+            SetForeColor(blue, white);
+        }
+    }
+}
+
+std::int16_t frmOSMatch::RegulationRounds() const { return platform::CInt(Text(txtRounds)); }
+
+std::int16_t frmOSMatch::LastOvertimeRound() const {
+    // Two 16-bit whole numbers added as 16-bit: a sum out of range is an overflow failure.
+    const std::int32_t sum = static_cast<std::int32_t>(platform::CInt(Text(txtOTRounds))) + RegulationRounds();
+    if (sum < -32768 || sum > 32767) throw platform::RuntimeError(platform::errOverflow);
+    return static_cast<std::int16_t>(sum);
+}
+
+bool frmOSMatch::MainClockStartTest() const {
+    return Caption(lblMainTimer) != "0:00" || blnCyclePending || objMatchTimer->TotalMillisecondsRemaining() > 0;
+}
+
+// ---- The main clock button -----------------------------------------------------------------------
+
+void frmOSMatch::cmdMainTimer_Click() {
+    try {
+        ClearDisplayCountLabel();
+        blnCountUpRunning = false;  // ends an injury or time-out count-up
+        const std::string caption = Caption(cmdMainTimer);
+
+        if (caption == "Start / Resume") {
+            intActionRound = intCurrentRound;
+            blnOvertimeAsked = false;
+            mnuTestRemap->setEnabled(false);
+            SetdblCurrentRoundWinner(0);
+            objOSScore->SetCurrentRoundWinner(0);
+            objAltTimer->EndTimer();
+            HideAltTimerFrames();
+            if (blnBestOf3Mode) {
+                blnRoundOver = false;
+                objOSScore->SetRoundOver(false);
+                blnRegulationOver = false;
+                objOSScore->SetMatchOver(false);
+                blnRoundWinnerAsked = false;
+                blnRoundWinnerAskedTwice = false;
+                blnTieDialogShown = false;
+                blnTieDialogShownTwice = false;
+            }
+            if (MainClockStartTest()) {
+                // A pending cycle lets the clock start once with nothing left, so the end of the
+                // round is evaluated again on the corrected scores.
+                if (blnCyclePending && blnBestOf3Mode) objMatchTimer->SetCycleOnce(true);
+                blnCyclePending = false;
+                SetCaption(cmdMainTimer, "Timeout");
+                objMatchTimer->StartTimer();
+                objOSScore->StartScore();
+                MatchRunning();
+            }
+            RefreshMatchDisplay();
+
+        } else if (caption == "Timeout") {
+            SetCaption(cmdMainTimer, "Start / Resume");
+            mnuTestRemap->setEnabled(true);
+            objMatchTimer->StopTimer();
+            objOSScore->StopScore();
+            RefreshMatchDisplay();
+            if (!YieldOnce()) return;
+            cmdTimeOut_Click();  // returns when the time-out count-up ends
+            RefreshMatchDisplay();
+
+        } else if (caption == "Resume Match") {
+            SetdblCurrentRoundWinner(0);
+            objOSScore->SetCurrentRoundWinner(0);
+            ClearRoundWinnersFrom(intCurrentRound);
+            if (Caption(lblMainTimer) != "0:00") {
+                objOSScore->SetMatchOver(false);
+                blnMatchOver = false;
+                objOSScore->SetRoundOver(false);
+                blnRoundOver = false;
+            } else {
+                blnCyclePending = true;
+                blnMatchOver = intCurrentRound >= LastOvertimeRound();
+                objOSScore->SetMatchOver(blnMatchOver);
+                objOSScore->SetRoundOver(true);
+                blnRoundOver = true;
+                objMatchTimer->SetCycleOnce(true);
+            }
+            objOSScore->SetWinner(0);
+            dblMatchWinnerCode = 0;
+            blnInOvertime = intCurrentRound > RegulationRounds();
+            blnRegulationOver = blnInOvertime;
+            timWinner->stop();
+            RestoreScoreColours();
+            txtWinningMessage->setVisible(false);
+            blnWooSiGirokRunning = false;
+            objOSScore->SetWooSiGirokActive(false);
+            SetCaption(cmdMainTimer, "Start / Resume");
+            RefreshMatchDisplay();
+
+        } else if (caption == "Begin Woo-Si-Girok") {
+            SetCaption(cmdMainTimer, "End Woo-Si-Girok");
+            intActionRound = intCurrentRound;
+            SetdblCurrentRoundWinner(0);
+            objOSScore->SetCurrentRoundWinner(0);
+            blnOvertimeAsked = false;
+            mnuTestRemap->setEnabled(false);
+            objAltTimer->EndTimer();
+            HideAltTimerFrames();
+            if (MainClockStartTest()) {
+                blnCyclePending = false;
+                SetCaption(cmdMainTimer, "Timeout");
+                objMatchTimer->StartTimer();
+                objOSScore->StartScore();
+                MatchRunning();
+            }
+            RefreshMatchDisplay();
+
+        } else if (caption == "End Woo-Si-Girok") {
+            SetCaption(cmdMainTimer, "Resume Match");
+            mnuTestRemap->setEnabled(true);
+            SetdblCurrentRoundWinner(0);
+            objOSScore->SetCurrentRoundWinner(0);
+            objMatchTimer->StopTimer();
+            objOSScore->StopScore();
+            RefreshMatchDisplay();
+            if (!YieldOnce()) return;
+            RefreshMatchDisplay();
+
+        } else {
+            RefreshMatchDisplay();
+        }
+    } catch (const platform::RuntimeError& e) {
+        runhelpers::ShowStandardFailure(e);
+    }
+}
+
+// Round n's winner cleared in the console and the score object, for the given round and the later
+// ones of the three best-of-3 rounds; win-rule texts stay.
+void frmOSMatch::ClearRoundWinnersFrom(std::int16_t intRound) {
+    if (intRound < 1 || intRound > 3) return;
+    if (intRound <= 1) {
+        dblRound1Winner = 0;
+        objOSScore->SetRoundOneWinner(0);
+    }
+    if (intRound <= 2) {
+        dblRound2Winner = 0;
+        objOSScore->SetRoundTwoWinner(0);
+    }
+    dblRound3Winner = 0;
+    objOSScore->SetRoundThreeWinner(0);
+}
+
+// ---- Match clock loop ----------------------------------------------------------------------------
+
+void frmOSMatch::MatchRunning() {
+    try {
+        while (objMatchTimer->Running()) {
+            blnRoundOver = false;
+            objMatchTimer->SecondsRemaining();
+            objMatchTimer->TimeRemaining();
+            if (!YieldOnce()) return;
+
+            if (!objMatchTimer->Running()) {
+                if (objMatchTimer->TotalMillisecondsRemaining() == 0) {
+                    // Time ran out, or End Match ended the clock.
+                    ClearDisplayCountLabel();
+                    if (!blnEndMatchPressed) blnRoundOver = true;
+                    if (intCurrentRound >= RegulationRounds()) blnRegulationOver = true;
+                    if (intCurrentRound >= LastOvertimeRound()) blnMatchOver = true;
+                    RefreshMatchDisplay();
+                    if (!YieldOnce()) return;
+                    // The score object's match-over flag follows regulation: from then on it applies
+                    // its end-of-match rules, and a level score comes back as a tie.
+                    objOSScore->SetRoundOver(blnRoundOver);
+                    objOSScore->SetMatchOver(blnRegulationOver);
+                }
+                objOSScore->StopScore();
+                SetCaption(cmdMainTimer, "Start / Resume");
+            }
+
+            if (!YieldOnce()) return;
+            RefreshMatchDisplay();
+            if (!YieldOnce()) return;
+            CheckMatchWinner();
+            if (!YieldOnce()) return;
+            CheckBestOf3RoundWinner();
+            if (!YieldOnce()) return;
+            AdvanceRound();
+            if (!YieldOnce()) return;
+            RefreshMatchDisplay();
+            if (!YieldOnce()) return;
+            if (!YieldOnce()) return;
+            UpdateCurrentMatchFile();
+        }
+    } catch (const platform::RuntimeError&) {
+        platform::services().dialogs->MsgBox("Error in MatchRunning");
+    }
+}
+
+// ---- Alternate timer loop ------------------------------------------------------------------------
+
+void frmOSMatch::AltTimerRunning() {
+    try {
+        objAltTimer->StartTimer();
+        while (objAltTimer->Running()) {
+            blnRoundOver = false;
+            objAltTimer->SecondsRemaining();
+            objAltTimer->TimeRemaining();
+            if (!YieldOnce()) return;
+            if (!objAltTimer->Running()) break;
+            if (!YieldOnce()) return;
+            RefreshMatchDisplay();
+        }
+        SetCaption(lblAltTimer, objAltTimer->DisplayTimeRemaining());
+        RefreshMatchDisplay();
+    } catch (const platform::RuntimeError&) {
+        platform::services().dialogs->MsgBox("Error in AltTimerRunning");
+    }
+}

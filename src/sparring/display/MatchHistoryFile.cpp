@@ -1,6 +1,7 @@
 #include "MatchHistoryFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -29,38 +30,84 @@ void AddKeyLine(std::string& out, const char* key, const std::string& value) {
 
 }  // namespace
 
-std::string FileNumberText(double value) {
-    if (value == 0 || !std::isfinite(value)) return "0";
+namespace {
+
+// Appends the number's file text; whole numbers (nearly every value in a row) take the quick way.
+void AppendNumber(std::string& out, double value) {
+    if (value == std::floor(value) && std::fabs(value) < 9e15) {
+        char buf[24];
+        const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+        out.append(buf, result.ptr);
+        return;
+    }
+    if (!std::isfinite(value)) {
+        out += '0';
+        return;
+    }
     char buf[400];
-    if (value == std::floor(value) && std::fabs(value) < 1e300) {
+    if (value == std::floor(value)) {
         std::snprintf(buf, sizeof buf, "%.0f", value);
-        return buf;
+        out += buf;
+        return;
     }
     std::snprintf(buf, sizeof buf, "%.15g", value);
     std::string text = buf;
     if (text.find_first_of("eE") != std::string::npos) {
-        // A tiny fraction: write it out in plain digits, trailing zeros dropped.
+        // A tiny fraction: written out in plain digits, trailing zeros dropped.
         std::snprintf(buf, sizeof buf, "%.20f", value);
         text = buf;
         while (!text.empty() && text.back() == '0') text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
     }
-    return text;
+    out += text;
+}
+
+}  // namespace
+
+std::string FileNumberText(double value) {
+    std::string out;
+    AppendNumber(out, value == 0 ? 0.0 : value);
+    return out;
 }
 
 std::string ScoreRowLines(const ScoringArray& table) {
     std::string out;
     const std::size_t end = std::min<std::size_t>(table.size(), static_cast<std::size_t>(ScoringTableMaxRows) + 1);
+    out.reserve(end * 48);
     for (std::size_t r = 1; r < end; ++r) {
         const ScoringRow& row = table[r];
         if (row[colRowState] == 0) break;
         for (int c = 1; c < ScoringTableColumns; ++c) {
-            out += FileNumberText(row[c]);
+            AppendNumber(out, row[c] == 0 ? 0.0 : row[c]);  // -0 is written as 0
             out += ',';
         }
         out += platform::CRLF;
     }
     return out;
+}
+
+const std::string& ScoreRowLinesCache::Lines(const ScoringArray& table) {
+    const std::size_t end = std::min<std::size_t>(table.size(), static_cast<std::size_t>(ScoringTableMaxRows) + 1);
+    std::size_t used = 0;
+    while (1 + used < end && table[1 + used][colRowState] != 0) ++used;
+    // Rows kept: the leading rows equal to last time's.
+    std::size_t same = 0;
+    const std::size_t comparable = std::min(used, m_rows.size());
+    while (same < comparable && m_rows[same] == table[1 + same]) ++same;
+    m_rows.resize(same);
+    m_ends.resize(same);
+    m_text.resize(same ? m_ends.back() : 0);
+    for (std::size_t i = same; i < used; ++i) {
+        const ScoringRow& row = table[1 + i];
+        for (int c = 1; c < ScoringTableColumns; ++c) {
+            AppendNumber(m_text, row[c] == 0 ? 0.0 : row[c]);
+            m_text += ',';
+        }
+        m_text += platform::CRLF;
+        m_rows.push_back(row);
+        m_ends.push_back(m_text.size());
+    }
+    return m_text;
 }
 
 std::string MatchKeyLines(const MatchKeySources& s, int lineCount) {
@@ -102,6 +149,10 @@ std::string MatchKeyLines(const MatchKeySources& s, int lineCount) {
 
 std::string CurrentMatchText(const ScoringArray& table, const MatchKeySources& sources) {
     return ScoreRowLines(table) + MatchKeyLines(sources, CurrentMatchKeyLineCount);
+}
+
+std::string CurrentMatchText(ScoreRowLinesCache& rows, const ScoringArray& table, const MatchKeySources& sources) {
+    return rows.Lines(table) + MatchKeyLines(sources, CurrentMatchKeyLineCount);
 }
 
 // ---- MatchHistoryFile ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The match-history file and the current-match file: their score rows and key lines, and the two
 // writers. Plain C++: the console gathers the values from its controls and hands them in.
 #include <string>
+#include <vector>
 
 #include "sparring/engine/clsOSScore.h"
 
@@ -35,6 +36,18 @@ std::string FileNumberText(double value);
 // 100,000 rows): the values of columns 1 to 18, each followed by a comma, then CR LF.
 std::string ScoreRowLines(const ScoringArray& table);
 
+// ScoreRowLines for a table rewritten many times a second: the text of the rows that are the same
+// as last time is kept, only the rows from the first changed one on are written again.
+class ScoreRowLinesCache {
+public:
+    const std::string& Lines(const ScoringArray& table);
+
+private:
+    std::vector<ScoringRow> m_rows;     // the used rows last written, from row 1
+    std::vector<std::size_t> m_ends;    // where each row's line ends in m_text
+    std::string m_text;
+};
+
 // The key lines: the full history file has 20 ("Division:" to "HeadKickValue:"), the current-match
 // file the first 17. Each is "key","value" and CR LF.
 inline constexpr int HistoryKeyLineCount = 20;
@@ -43,6 +56,7 @@ std::string MatchKeyLines(const MatchKeySources& sources, int lineCount);
 
 // The whole current-match file: the table's score rows and the first 17 key lines.
 std::string CurrentMatchText(const ScoringArray& table, const MatchKeySources& sources);
+std::string CurrentMatchText(ScoreRowLinesCache& rows, const ScoringArray& table, const MatchKeySources& sources);
 
 // The history file of one match. The file is always written whole through the atomic writer; the
 // rows already put into it (regulation and finished overtime rounds, written when overtime starts

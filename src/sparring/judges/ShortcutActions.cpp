@@ -48,7 +48,7 @@ std::string ShortcutButtonFor(const std::string& strAction) {
     return {};
 }
 
-int FunctionKeyNumber(std::int16_t intKeyCode) {
+int FunctionKeyFromKeyCode(std::int16_t intKeyCode) {
     if (intKeyCode < KeyCodeF1 || intKeyCode > KeyCodeF12) return 0;
     return intKeyCode - KeyCodeF1 + 1;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed table of function-key shortcut actions: the texts an official can bind to F1 to F12
-// and the console button that each one runs. The console's dispatcher, the shortcut setup window
-// and Start Match's reading of shortcuts.ini all use this one table.
+// and the console button that each one runs. The console's dispatcher and the shortcut setup
+// window's lists both use this one table.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,7 +25,7 @@ inline constexpr std::int16_t KeyCodeF1 = 112;
 inline constexpr std::int16_t KeyCodeF12 = 123;
 
 // 1 to 12 for the key codes of F1 to F12, 0 for every other key code.
-int FunctionKeyNumber(std::int16_t intKeyCode);
+int FunctionKeyFromKeyCode(std::int16_t intKeyCode);
 
 // The key code of a key-down for a Qt key (Qt::Key value): F1 to F24 give 112 to 135, letters
 // and digits their upper-case character code, other keys 0. Only F1 to F12 ever run a shortcut,

@@ -200,3 +200,18 @@ TEST(CurrentMatchFileWriter, TextHoldsRowsAndSeventeenKeyLines) {
     EXPECT_EQ(CurrentMatchText(table, Sources()), std::string("2,0,3,0,0,0,0,2,0,1,0,1,130,0,0,0,0,0,\r\n") + kKeyLines);
     EXPECT_EQ(CurrentMatchText(ScoringArray{}, Sources()), kKeyLines);
 }
+
+TEST(HistoryFileFormat, TheRowCacheWritesWhatTheFullWriterWrites) {
+    ScoreRowLinesCache cache;
+    ScoringArray table = Table({Row({1, 5000, 0, 2, 0, 0, 0, 1, 1, 0, 0, 1, 130, 0, 0, 0, 0, 0}),
+                                Row({2, 0, 1, 0, 0, 0, 0, 2, 3, 3, 0, 1, 120, 0, 0, 0, 0, 0})});
+    EXPECT_EQ(cache.Lines(table), ScoreRowLines(table));
+    table[1][colJudge2] = 1;  // a vote confirms the first event
+    table[1][colAwarded] = 1;
+    EXPECT_EQ(cache.Lines(table), ScoreRowLines(table));
+    table.insert(table.end() - 1, Row({2, 0, 7, 0, 0, 0, 0, 1, -1, -1, 0, 2, 45, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(cache.Lines(table), ScoreRowLines(table));
+    const ScoringArray shorter = Table({Row({2, 0, 1, 0, 0, 0, 0, 2, 1, 1, 0, 3, 10, 0, 0, 0, 0, 0})});
+    EXPECT_EQ(cache.Lines(shorter), ScoreRowLines(shorter));
+    EXPECT_EQ(cache.Lines(ScoringArray{}), "");
+}

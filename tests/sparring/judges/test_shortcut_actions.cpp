@@ -53,12 +53,12 @@ TEST(ShortcutActions, ButtonLookupIsExact) {
 }
 
 TEST(ShortcutActions, OnlyF1ToF12AreFunctionKeys) {
-    EXPECT_EQ(FunctionKeyNumber(111), 0);
-    EXPECT_EQ(FunctionKeyNumber(112), 1);
-    EXPECT_EQ(FunctionKeyNumber(117), 6);
-    EXPECT_EQ(FunctionKeyNumber(123), 12);
-    EXPECT_EQ(FunctionKeyNumber(124), 0);  // F13
-    EXPECT_EQ(FunctionKeyNumber(0), 0);
+    EXPECT_EQ(FunctionKeyFromKeyCode(111), 0);
+    EXPECT_EQ(FunctionKeyFromKeyCode(112), 1);
+    EXPECT_EQ(FunctionKeyFromKeyCode(117), 6);
+    EXPECT_EQ(FunctionKeyFromKeyCode(123), 12);
+    EXPECT_EQ(FunctionKeyFromKeyCode(124), 0);  // F13
+    EXPECT_EQ(FunctionKeyFromKeyCode(0), 0);
 }
 
 TEST(ShortcutActions, QtKeysMapToKeyDownCodes) {

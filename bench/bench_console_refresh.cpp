@@ -1,0 +1,74 @@
+// What one console refresh costs: the judges' grid full (1,000 judge rows in the table), scores,
+// penalties and clocks, with nothing changed since the last refresh (the clock loop's usual pass)
+// and with the clock text changing on every refresh.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+#include "platform/Services.h"
+#include "sparring/console/frmOSMatch.h"
+
+namespace {
+
+struct ReadyConsole {
+    platform::TestServices services;
+    frmOSMatch* console = new frmOSMatch;
+    ReadyConsole() {
+        services.yield.Step = [this] { services.ticks.Advance(100); };
+        console->cmdInitiate->click();
+        ScoringArray table(1);
+        for (int i = 1; i <= 1000; ++i) {
+            ScoringRow r{};
+            r[colRowState] = 1;
+            r[colJudge1] = 2;
+            r[colJudge2] = 1;
+            r[colTechJudge2] = i % 3 == 0 ? 1 : 0;
+            r[colPlayer] = i % 2 ? 1 : 2;
+            r[colPoints] = i % 3 + 1;
+            r[colAwarded] = r[colPoints];
+            r[colRound] = 1;
+            table.push_back(r);
+        }
+        table.push_back(ScoringRow{});
+        console->objOSScore->SetScoringArray(table);
+        console->objOSScore->TechModifyScore(1, FullPenalty, 0, 1, 130, false);
+    }
+    ~ReadyConsole() {
+        console->blnNoMatchRunning = true;
+        delete console;
+    }
+};
+
+}  // namespace
+
+static void BM_RefreshUnchanged(benchmark::State& state) {
+    ReadyConsole ready;
+    ready.console->RefreshMatchDisplay();
+    for (auto _ : state) ready.console->RefreshMatchDisplay();
+}
+BENCHMARK(BM_RefreshUnchanged);
+
+static void BM_RefreshClockRunning(benchmark::State& state) {
+    ReadyConsole ready;
+    ready.console->objMatchTimer->StartTimer();
+    for (auto _ : state) {
+        ready.services.ticks.Advance(1000);
+        ready.console->objMatchTimer->SecondsRemaining();
+        ready.console->objMatchTimer->TimeRemaining();
+        if (!ready.console->objMatchTimer->Running()) {
+            ready.console->objMatchTimer->ResetTimer(90);
+            ready.console->objMatchTimer->StartTimer();
+        }
+        ready.console->RefreshMatchDisplay();
+    }
+}
+BENCHMARK(BM_RefreshClockRunning);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

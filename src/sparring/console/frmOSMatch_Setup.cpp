@@ -1,0 +1,753 @@
+// The "Match Setup" tab: field checks and couplings, the name filter, sparring profiles, Start Match.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+#include "frmOSMatch.h"
+#include "platform/Conversions.h"
+#include "platform/RuntimeError.h"
+#include "platform/Services.h"
+#include "platform/TextFiles.h"
+#include "sparring/judges/Shortcuts.h"
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 255, 0);
+
+// Focus changes of the setup fields, without the console overriding eventFilter itself.
+class FocusWatcher final : public QObject {
+public:
+    using Handler = std::function<void(QWidget*, QEvent::Type)>;
+    FocusWatcher(QObject* parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // The whole window losing or regaining activation (another program, a message box of
+            // our own) moves no focus between the console's controls.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+            if (auto* w = qobject_cast<QWidget*>(watched)) m_handler(w, event->type());
+        }
+        return false;
+    }
+
+private:
+    Handler m_handler;
+};
+
+platform::Dialogs& Dialogs() { return *platform::services().dialogs; }
+
+std::string Trim(const std::string& s) { return judges::TrimBlanks(s); }
+
+std::string BoxText(const QLineEdit* box) { return box->text().toStdString(); }
+
+const char* const kProfileMessage = "Options are set to profile ";
+const char* const kPenaltyAdd = "Add Points to Opponent Score";
+
+}  // namespace
+
+// ---- Handlers of the setup -----------------------------------------------------------------------------
+
+void frmOSMatch::ConnectSetupHandlers() {
+    connect(File_Exit, &QAction::triggered, this, [this] { File_Exit_Click(); });
+    connect(mnuBlueOnLeft, &QAction::triggered, this, [this] {
+        try {
+            mnuBlueOnLeft_Click();
+        } catch (const platform::RuntimeError& e) {
+            Dialogs().MsgBox(platform::StandardFailureMessage(e));
+        }
+    });
+    connect(mnuRedOnLeft, &QAction::triggered, this, [this] {
+        try {
+            mnuRedOnLeft_Click();
+        } catch (const platform::RuntimeError& e) {
+            Dialogs().MsgBox(platform::StandardFailureMessage(e));
+        }
+    });
+    connect(cmdViewBracket, &QPushButton::clicked, this, [this] { cmdViewBracket_Click(); });
+    connect(cmdInitiate, &QPushButton::clicked, this, [this] { cmdInitiate_Click(); });
+    connect(cmdAppyRules, &QPushButton::clicked, this, [this] { cmdAppyRules_Click(); });
+    connect(cmdSaveSparringProfile, &QPushButton::clicked, this, [this] { cmdSaveSparringProfile_Click(); });
+    connect(cboSparrinigRules, &QComboBox::currentIndexChanged, this, [this](int) { HideSettingMsg(); });
+    connect(cboASCIIInputDefault, &QComboBox::activated, this, [this](int) {
+        try {
+            cboASCIIInputDefault_Click();
+        } catch (const platform::RuntimeError& e) {
+            Dialogs().MsgBox(platform::StandardFailureMessage(e));
+        }
+    });
+
+    // Number boxes: every change hides the profile message; leaving the box checks it.
+    for (QLineEdit* box : SetupNumberBoxes) connect(box, &QLineEdit::textChanged, this, [this] { HideSettingMsg(); });
+    auto* watcher = new FocusWatcher(this, [this](QWidget* w, QEvent::Type type) {
+        try {
+            if (w == cboHandlePenalties) {
+                if (type == QEvent::FocusOut) HideSettingMsg();
+                return;
+            }
+            auto* box = qobject_cast<QLineEdit*>(w);
+            if (!box) return;
+            if (type == QEvent::FocusIn) {
+                box->setSelection(0, static_cast<int>(box->text().size()));
+            } else if (box == txtBlueCompetitor || box == txtRedCompetitor) {
+                FilterCompetitorName(box);
+            } else {
+                ValidateSetupNumber(box);
+            }
+        } catch (const platform::RuntimeError& e) {
+            Dialogs().MsgBox(platform::StandardFailureMessage(e));
+        }
+    });
+    for (QLineEdit* box : SetupNumberBoxes) box->installEventFilter(watcher);
+    txtBlueCompetitor->installEventFilter(watcher);
+    txtRedCompetitor->installEventFilter(watcher);
+    cboHandlePenalties->installEventFilter(watcher);
+    connect(cboHandlePenalties, &QComboBox::currentIndexChanged, this, [this](int) { HideSettingMsg(); });
+
+    // Check boxes: a click runs whenever the value changes, by hand or by the program.
+    for (QCheckBox* chk : {chkBoundaryScoring, chkAllowTechPoint, chkPointSpread, chkPointCeiling, chkDeductions,
+                           chkOTPointSpread, chkOTPointCeiling, chkOTDeductions, chkOTExcludeDed, chkWooSiGirok,
+                           chkJuniorSafetyRules, chkPlaySounds})
+        connect(chk, &QCheckBox::toggled, this, [this] { HideSettingMsg(); });
+    connect(chkBof3, &QCheckBox::toggled, this, [this] {
+        try {
+            chkBof3_Click();
+        } catch (const platform::RuntimeError& e) {
+            Dialogs().MsgBox(platform::StandardFailureMessage(e));
+        }
+    });
+    connect(chkOTZeroScores, &QCheckBox::toggled, this, [this] { OTResetPair_Click(chkOTZeroScores, chkOTResetPenalties); });
+    connect(chkOTResetPenalties, &QCheckBox::toggled, this,
+            [this] { OTResetPair_Click(chkOTResetPenalties, chkOTZeroScores); });
+    connect(chkSuperiority, &QCheckBox::toggled, this, [this] { Superiority_Click(chkSuperiority); });
+    connect(chkOTSuperiority, &QCheckBox::toggled, this, [this] { Superiority_Click(chkOTSuperiority); });
+    // The score object reads "Exclude Deductions from Score" at every recalculation in overtime.
+    connect(chkOTExcludeDed, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (objOSScore) objOSScore->SetOTExcludeDeductions(ticked);
+    });
+}
+
+void frmOSMatch::HideSettingMsg() { lblSettingMsg->setVisible(false); }
+
+void frmOSMatch::ValidateSetupNumber(QLineEdit* box) {
+    if (!platform::IsNumeric(BoxText(box))) {
+        box->setText("0");
+        Dialogs().MsgBox("Value must be numeric.");
+        box->setFocus();
+        box->setSelection(0, static_cast<int>(box->text().size()));
+    }
+    if (platform::CDbl(BoxText(box)) < 0) {
+        box->setText("0");
+        Dialogs().MsgBox("Value must be positive.");
+        box->setFocus();
+        box->setSelection(0, static_cast<int>(box->text().size()));
+    }
+}
+
+void frmOSMatch::FilterCompetitorName(QLineEdit* box) {
+    // Names go into the match-history file name: only letters and digits of the basic Latin set stay.
+    const QString text = box->text();
+    QString filtered = text;
+    bool replaced = false;
+    for (qsizetype i = 0; i < filtered.size(); ++i) {
+        const char16_t c = filtered[i].unicode();
+        const bool ok = (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+        if (!ok) {
+            filtered[i] = u'_';
+            replaced = true;
+        }
+    }
+    if (replaced) box->setText(filtered);
+}
+
+void frmOSMatch::chkBof3_Click() {
+    HideSettingMsg();
+    if (chkBof3->isChecked()) {
+        txtRounds->setText("3");
+        FrameTie->setEnabled(false);
+    } else {
+        FrameTie->setEnabled(true);
+    }
+}
+
+void frmOSMatch::OTResetPair_Click(QCheckBox* clicked, QCheckBox* other) {
+    try {
+        // The two boxes must agree; the other box's own handling then finds them equal and stops.
+        other->setChecked(clicked->isChecked());
+    } catch (const platform::RuntimeError& e) {
+        Dialogs().MsgBox(platform::StandardFailureMessage(e));
+    }
+    HideSettingMsg();
+}
+
+void frmOSMatch::Superiority_Click(QCheckBox* box) {
+    // Superiority is required: the box cannot be cleared.
+    if (!box->isChecked()) box->setChecked(true);
+}
+
+// ---- Sparring profiles ------------------------------------------------------------------------------------
+
+void frmOSMatch::InitSparringRulesList() {
+    try {
+        cboSparrinigRules->clear();
+        for (QGroupBox* f : {frameRounds, frameJudges, FrameWinner, fraControlDisp, FrameTie}) f->setEnabled(true);
+        lblSettingMsg->setText("");
+        SetForeColor(lblSettingMsg, kRed);
+        lblSettingMsg->setVisible(false);
+        txtMaxOppPts->setEnabled(true);
+        LoadCustomSparringSettings("");
+        if (cboSparrinigRules->count() > 0) cboSparrinigRules->setCurrentIndex(0);
+    } catch (const platform::RuntimeError& e) {
+        Dialogs().MsgBox(platform::StandardFailureMessage(e));
+    }
+}
+
+void frmOSMatch::LoadCustomSparringSettings(const std::string& /*strOrganization*/) {
+    const QSignalBlocker quiet(cboSparrinigRules);  // refilling is no new selection
+    cboSparrinigRules->clear();
+    for (const std::string& name : platform::ListFiles(platform::ProgramPath("SparringProfiles"), ".txt"))
+        cboSparrinigRules->addItem(QString::fromStdString(name));
+    cboSparrinigRules->setCurrentIndex(-1);
+}
+
+void frmOSMatch::LoadSparringSetupProfiles(const std::string& /*strOrganization*/, const std::string& strFilename) {
+    // A profile name comes from the list, but other callers may pass anything: it must name a file
+    // inside the profiles folder.
+    if (strFilename.empty() || strFilename.find('/') != std::string::npos ||
+        strFilename.find('\\') != std::string::npos || strFilename.find("..") != std::string::npos ||
+        strFilename.find(':') != std::string::npos)
+        throw platform::RuntimeError(platform::errBadFileNameOrNumber);
+
+    judges::SequentialItemReader reader(platform::ReadWholeFile(platform::ProgramPath("SparringProfiles/" + strFilename)));
+    struct NumberKey {
+        const char* key;
+        QLineEdit* box;
+    };
+    const NumberKey numbers[] = {
+        {"Rounds:", txtRounds},
+        {"Duration:", txtRoundDuration},
+        {"Rest:", txtRest},
+        {"InjuryTimeout:", txtInuryTime},
+        {"NumberOfJudges:", txtNumberOfJudges},
+        {"JudgesToConfirm:", txtJudgesToConfirm},
+        {"SecondsToConfirm:", txtSecondsToConform},
+        {"MaxOppPoints:", txtMaxOppPts},
+        {"TechPointsForOne:", txtTechForOne},
+        {"TechPointsForTwo:", txtTechForTwo},
+        {"TechPointsForThree:", txtTechForThree},
+        {"TechPointsForFour:", txtTechForFour},
+        {"PointSpreadPoints:", txtPointSpread},
+        {"PointSpreadEarliestRound:", txtPointSpreadFirstRound},
+        {"PointCeilingPoints:", txtPointCeiling},
+        {"PointCeilingEarliestRound:", txtPointCeilingFirstRound},
+        {"DeductionPoints:", txtDeductions},
+        {"OTRounds:", txtOTRounds},
+        {"OTDuration:", txtOTDuration},
+        {"OTRest:", txtOTRest},
+        {"OTPointSpreadPoints:", txtOTPointSpread},
+        {"OTPointCeilingPoints:", txtOTPointCeiling},
+        {"OTDeductionPoints:", txtOTDeductions},
+        {"PunchValue:", txtPunchValue},
+        {"BodyKickValue:", txtBodyKickValue},
+        {"HeadKickValue:", txtHeadKickValue},
+    };
+    struct CheckKey {
+        const char* key;
+        QCheckBox* box;
+    };
+    const CheckKey checks[] = {
+        {"BoundaryScoring:", chkBoundaryScoring},
+        {"TechnicalPoint:", chkAllowTechPoint},
+        {"Superiority:", chkSuperiority},
+        {"PointSpread:", chkPointSpread},
+        {"PointCeiling:", chkPointCeiling},
+        {"Deductions:", chkDeductions},
+        {"JuniorSafetyRules:", chkJuniorSafetyRules},
+        {"PlaySounds:", chkPlaySounds},
+        {"OTSuperiority:", chkOTSuperiority},
+        {"OTPointSpread:", chkOTPointSpread},
+        {"OTPointCeiling:", chkOTPointCeiling},
+        {"OTDeductions:", chkOTDeductions},
+        {"OTExcludeDeductions:", chkOTExcludeDed},
+        {"OTWooSiGirok:", chkWooSiGirok},
+        {"BestOf3Scoring:", chkBof3},
+    };
+
+    while (!reader.AtEnd()) {
+        const std::string key = reader.Next();
+        const std::string value = Trim(reader.Next());
+        bool applied = false;
+        for (const NumberKey& n : numbers) {
+            if (key == n.key) {
+                n.box->setText(QString::fromStdString(value));
+                applied = true;
+                break;
+            }
+        }
+        if (applied) continue;
+        for (const CheckKey& c : checks) {
+            if (key == c.key) {
+                c.box->setChecked(value == "Checked");
+                applied = true;
+                break;
+            }
+        }
+        if (applied) continue;
+        if (key == "PenaltyMethod:") {
+            const int index = cboHandlePenalties->findText(QString::fromStdString(value), Qt::MatchExactly);
+            if (index < 0) throw platform::RuntimeError(380, "Invalid property value");
+            cboHandlePenalties->setCurrentIndex(index);
+        } else if (key == "OTResetScores:") {
+            chkOTZeroScores->setChecked(value == "Checked");
+            chkOTResetPenalties->setChecked(value == "Checked");
+        } else if (key == "OTResetPenalties:") {
+            chkOTResetPenalties->setChecked(value == "Checked");
+            chkOTZeroScores->setChecked(value == "Checked");
+        }
+    }
+}
+
+void frmOSMatch::cmdAppyRules_Click() {
+    try {
+        const std::string entry = Trim(Text(cboSparrinigRules));
+        if (entry.empty()) return;
+        LoadSparringSetupProfiles("", entry);
+        lblSettingMsg->setText(QString::fromStdString(kProfileMessage + entry));
+        SetForeColor(lblSettingMsg, kRed);
+        lblSettingMsg->setVisible(true);
+    } catch (const platform::RuntimeError& e) {
+        Dialogs().MsgBox(platform::StandardFailureMessage(e));
+    }
+}
+
+void frmOSMatch::cmdSaveSparringProfile_Click() {
+    try {
+        platform::FileDialogRequest request;
+        request.StartFolder = platform::ProgramPath("SparringProfiles");
+        std::string path = Dialogs().SaveFile(request);
+        const auto slash = path.find_last_of("/\\");
+        std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (Trim(name).empty()) return;
+        if (path.size() < 4 || path.compare(path.size() - 4, 4, ".txt") != 0) {
+            path += ".txt";
+            name += ".txt";
+        }
+
+        const auto checked = [](const QCheckBox* c) { return std::string(c->isChecked() ? "Checked" : "Unchecked"); };
+        const auto number = [](const QLineEdit* box) { return Trim(BoxText(box)); };
+        const std::pair<const char*, std::string> lines[] = {
+            {"Rounds:", number(txtRounds)},
+            {"Duration:", number(txtRoundDuration)},
+            {"Rest:", number(txtRest)},
+            {"InjuryTimeout:", number(txtInuryTime)},
+            {"NumberOfJudges:", number(txtNumberOfJudges)},
+            {"JudgesToConfirm:", number(txtJudgesToConfirm)},
+            {"SecondsToConfirm:", number(txtSecondsToConform)},
+            {"BoundaryScoring:", checked(chkBoundaryScoring)},
+            {"MaxOppPoints:", number(txtMaxOppPts)},
+            {"TechnicalPoint:", checked(chkAllowTechPoint)},
+            {"TechPointsForOne:", number(txtTechForOne)},
+            {"TechPointsForTwo:", number(txtTechForTwo)},
+            {"TechPointsForThree:", number(txtTechForThree)},
+            {"TechPointsForFour:", number(txtTechForFour)},
+            {"Superiority:", checked(chkSuperiority)},
+            {"PointSpread:", checked(chkPointSpread)},
+            {"PointSpreadPoints:", number(txtPointSpread)},
+            {"PointSpreadEarliestRound:", number(txtPointSpreadFirstRound)},
+            {"PointCeiling:", checked(chkPointCeiling)},
+            {"PointCeilingPoints:", number(txtPointCeiling)},
+            {"PointCeilingEarliestRound:", number(txtPointCeilingFirstRound)},
+            {"Deductions:", checked(chkDeductions)},
+            {"DeductionPoints:", number(txtDeductions)},
+            {"PenaltyMethod:", Text(cboHandlePenalties)},
+            {"JuniorSafetyRules:", checked(chkJuniorSafetyRules)},
+            {"PlaySounds:", checked(chkPlaySounds)},
+            {"OTRounds:", number(txtOTRounds)},
+            {"OTDuration:", number(txtOTDuration)},
+            {"OTRest:", number(txtOTRest)},
+            {"OTResetScores:", checked(chkOTZeroScores)},
+            {"OTResetPenalties:", checked(chkOTZeroScores)},
+            {"OTSuperiority:", checked(chkOTSuperiority)},
+            {"OTPointSpread:", checked(chkOTPointSpread)},
+            {"OTPointSpreadPoints:", number(txtOTPointSpread)},
+            {"OTPointCeiling:", checked(chkOTPointCeiling)},
+            {"OTPointCeilingPoints:", number(txtOTPointCeiling)},
+            {"OTDeductions:", checked(chkOTDeductions)},
+            {"OTDeductionPoints:", number(txtOTDeductions)},
+            {"OTExcludeDeductions:", checked(chkOTExcludeDed)},
+            {"OTWooSiGirok:", checked(chkWooSiGirok)},
+            {"BestOf3Scoring:", checked(chkBof3)},
+            {"PunchValue:", number(txtPunchValue)},
+            {"BodyKickValue:", number(txtBodyKickValue)},
+            {"HeadKickValue:", number(txtHeadKickValue)},
+        };
+        std::string bytes;
+        for (const auto& [key, value] : lines) {
+            bytes += platform::QuotedItemsLine({key, value});
+            bytes += platform::CRLF;
+        }
+        platform::AtomicWriteFile(path, bytes);
+
+        LoadCustomSparringSettings("");
+        const int index = cboSparrinigRules->findText(QString::fromStdString(name), Qt::MatchExactly);
+        cboSparrinigRules->setCurrentIndex(index);
+        HideSettingMsg();
+        Dialogs().MsgBox("Sparring profile saved as " + path);
+    } catch (const platform::RuntimeError& e) {
+        Dialogs().MsgBox(platform::StandardFailureMessage(e));
+    }
+}
+
+// ---- Start Match ------------------------------------------------------------------------------------------
+
+namespace {
+
+// Every box that Start Match reads, converted before anything changes, so that a bad box leaves the
+// console exactly as it was.
+struct MatchSetup {
+    std::int16_t Rounds = 0;
+    std::int32_t RoundDuration = 0;
+    double SecondsToConfirm = 0, JudgesToConfirm = 0, NumberOfJudges = 0, MaxOppPts = 0;
+    double TechForOne = 0, TechForTwo = 0, TechForThree = 0, TechForFour = 0;
+    double PointSpread = 0, PointCeiling = 0, Deductions = 0;
+    std::int16_t PointSpreadFirstRound = 0, PointCeilingFirstRound = 0;
+};
+
+const char* const kStepValidate = "Validate Match Setup Information.";
+const char* const kStepResetScores = "Reset Scores.";
+const char* const kStepInterface = "Update Interface Display.";
+const char* const kStepSecondDisplay = "Update Second Display Monitor.";
+const char* const kStepRefresh = "Update the interface.";
+const char* const kStepDevices = "Initializing USB Devices.";
+const char* const kStepShortcuts = "Loading Shortcuts. Your shortcuts.ini file may be missing or corrupt.";
+const char* const kStepFinalize = "Finalizing Match Information.";
+
+}  // namespace
+
+void frmOSMatch::cmdInitiate_Click() {
+    std::string strCurrentStep;
+
+    // Preparation: the first press after Start Match counts as a new press.
+    ResetControllerPositions();
+    intActionRound = 1;
+    blnRoundOver = false;
+
+    // Checks, then the conversion of every other box the later stages read, each reported with the
+    // step text of the stage that reads it.
+    MatchSetup s;
+    try {
+        strCurrentStep = kStepValidate;
+        const auto fail = [](const char* message) {
+            Dialogs().MsgBox(message);
+            return false;
+        };
+        const auto whole = [](const QLineEdit* box) { return platform::CInt(BoxText(box)); };
+        const auto run = [&]() -> bool {
+            std::int16_t v = whole(txtRounds);
+            if (v < 1 || v > 5) return fail("Rounds must be from 1 to 5.");
+            if (whole(txtRoundDuration) < 1) return fail("Rounds duration must be 1 second or greater.");
+            if (whole(txtRest) < 0) return fail("Rest between rounds must be 0 second or greater.");
+            v = whole(txtNumberOfJudges);
+            if (v < 1 || v > 4) return fail("Judges must be from 1 to 4.");
+            v = whole(txtJudgesToConfirm);
+            if (v < 1 || v > whole(txtNumberOfJudges))
+                return fail("Judges to confirm must be greater than 0 and less than the number of judges.");
+            if (whole(txtInuryTime) < 1) return fail("Injury timeout period must be greater than 0.");
+            if (chkPointSpread->isChecked()) {
+                if (whole(txtPointSpread) < 1) return fail("Point spread must be greater than 0.");
+                if (whole(txtPointSpreadFirstRound) < 1) return fail("Point spread first round must be greater than 0.");
+            }
+            if (chkPointCeiling->isChecked()) {
+                if (whole(txtPointCeiling) < 1) return fail("Point ceiling must be greater than 0.");
+                if (whole(txtPointCeilingFirstRound) < 1)
+                    return fail("Point ceiling first round must be greater than 0.");
+            }
+            if (chkDeductions->isChecked() && whole(txtDeductions) < 1) return fail("Deductions must be greater than 0.");
+            v = whole(txtOTRounds);
+            if (v < 1 || v > 5) return fail("Overtime Rounds must be from 1 to 5.");
+            if (whole(txtOTDuration) < 1) return fail("Overtime Rounds duration must be 1 second or greater.");
+            if (whole(txtOTRest) < 0) return fail("Ovetime Rest between rounds must be 0 second or greater.");
+            if (chkOTPointSpread->isChecked() && whole(txtOTPointSpread) < 1)
+                return fail("Overtime point spread must be greater than 0.");
+            if (chkOTPointCeiling->isChecked() && whole(txtOTPointCeiling) < 1)
+                return fail("Overtime point ceiling must be greater than 0.");
+            if (chkOTDeductions->isChecked() && whole(txtOTDeductions) < 1)
+                return fail("Overtime deductions must be greater than 0.");
+            v = whole(txtSecondsToConform);
+            if (v < 1 || v > 3) return fail("Seconds to confirm must be between 1 and 3 seconds.");
+            v = whole(txtMaxOppPts);
+            if (v < 1 || v > 4) return fail("Max point opps must be 1, 2, 3 or 4");
+            // Together with the rounded check above this bounds a decimal number of seconds.
+            const std::string seconds = BoxText(txtSecondsToConform);
+            if (seconds < "1" || seconds > "3") return fail("Seconds to confirm must be between 1 and 3 seconds.");
+            return true;
+        };
+        if (!run()) return;
+
+        strCurrentStep = kStepResetScores;
+        s.SecondsToConfirm = platform::CDbl(BoxText(txtSecondsToConform));
+        s.JudgesToConfirm = platform::CDbl(BoxText(txtJudgesToConfirm));
+        s.NumberOfJudges = platform::CDbl(BoxText(txtNumberOfJudges));
+        s.MaxOppPts = platform::CDbl(BoxText(txtMaxOppPts));
+        s.TechForOne = platform::CDbl(BoxText(txtTechForOne));
+        s.TechForTwo = platform::CDbl(BoxText(txtTechForTwo));
+        s.TechForThree = platform::CDbl(BoxText(txtTechForThree));
+        s.TechForFour = platform::CDbl(BoxText(txtTechForFour));
+        s.Rounds = platform::CInt(BoxText(txtRounds));
+        s.RoundDuration = platform::CLng(BoxText(txtRoundDuration));
+        // The score object keeps the technique values as whole numbers.
+        platform::CInt(BoxText(txtPunchValue));
+        platform::CInt(BoxText(txtBodyKickValue));
+        platform::CInt(BoxText(txtHeadKickValue));
+        s.PointSpread = platform::CDbl(BoxText(txtPointSpread));
+        s.PointSpreadFirstRound = platform::CInt(BoxText(txtPointSpreadFirstRound));
+        s.PointCeiling = platform::CDbl(BoxText(txtPointCeiling));
+        s.PointCeilingFirstRound = platform::CInt(BoxText(txtPointCeilingFirstRound));
+        s.Deductions = platform::CDbl(BoxText(txtDeductions));
+    } catch (const platform::RuntimeError& e) {
+        Dialogs().MsgBox(platform::StagedFailureMessage(e, strCurrentStep));
+        return;
+    }
+
+    try {
+        // Score object and match clock.
+        strCurrentStep = kStepResetScores;
+        clsOSScore& score = *objOSScore;
+        score.ResetScore();
+        blnNoMatchRunning = false;
+        cmdMainTimer->setText("Start / Resume");
+        mnuTestRemap->setEnabled(true);
+        score.SetInitialized(false);
+        score.SetBlueScore(0);
+        score.SetRedScore(0);
+        score.SetBluePenalty(0);
+        score.SetRedPenalty(0);
+        score.SetCurrentRoundPenaltyBlue(0);
+        score.SetCurrentRoundPenaltyRed(0);
+        score.SetBlueDisplayScore(0);
+        score.SetRedDisplayScore(0);
+        score.SetSecondsToConfirm(s.SecondsToConfirm);
+        score.SetJudgesToConfirm(s.JudgesToConfirm);
+        score.SetNumberOfJudges(s.NumberOfJudges);
+        score.SetAllowBoundaryScoring(chkBoundaryScoring->isChecked());
+        score.SetMaxOpportunityPoints(s.MaxOppPts);
+        score.SetAllowTechnicalPoint(chkAllowTechPoint->isChecked());
+        for (QLabel* w : {lblRedRoundWinner, lblBlueRoundWinner}) {
+            SetForeColor(w, kWhite);
+            w->setText("");
+        }
+        m_roundWinnerCacheBlue.clear();
+        m_roundWinnerCacheRed.clear();
+        score.SetTechPointsForOne(s.TechForOne);
+        score.SetTechPointsForTwo(s.TechForTwo);
+        score.SetTechPointsForThree(s.TechForThree);
+        score.SetTechPointsForFour(s.TechForFour);
+        blnScoreOver99Sent = false;
+        dblScoringGrid.clear();
+        intCurrentRound = 1;
+        score.SetCurrentRound(1);
+        lblRound->setText("1");
+        score.SetMaxRounds(s.Rounds);
+        blnRegulationOver = false;
+        blnMatchOver = false;
+        objMatchTimer->ResetTimer(s.RoundDuration);
+        score.SetMatchOver(false);
+        score.SetRoundOver(false);
+        blnWooSiGirokRunning = false;
+        blnInOvertime = false;
+        score.SetWooSiGirokActive(false);
+        blnEndMatchPressed = false;
+        blnBestOf3Mode = chkBof3->isChecked();
+        score.SetBestOf3(blnBestOf3Mode);
+        m_dblCurrentRoundWinner = 0;
+        dblRound1Winner = dblRound2Winner = dblRound3Winner = 0;
+        m_strCurrentRoundWinRule.clear();
+        strRound1WinRule.clear();
+        strRound2WinRule.clear();
+        strRound3WinRule.clear();
+        // A new match never inherits the last match's round-winner questions.
+        blnRoundWinnerAsked = false;
+        blnRoundWinnerAskedTwice = false;
+        blnTieDialogShown = false;
+        blnTieDialogShownTwice = false;
+        score.SetRoundOneWinner(0);
+        score.SetRoundTwoWinner(0);
+        score.SetRoundThreeWinner(0);
+        score.SetRoundOneWinRule("");
+        score.SetRoundTwoWinRule("");
+        score.SetRoundThreeWinRule("");
+        score.SetPunchValue(BoxText(txtPunchValue));
+        score.SetBodyKickValue(BoxText(txtBodyKickValue));
+        score.SetHeadKickValue(BoxText(txtHeadKickValue));
+        dblMatchWinnerCode = 0;
+        score.SetWinner(0);
+        score.SetAllowHighScore(chkSuperiority->isChecked());
+        score.SetAllowPointSpread(chkPointSpread->isChecked());
+        score.SetAllowCeiling(chkPointCeiling->isChecked());
+        score.SetAllowMaxDeductions(chkDeductions->isChecked());
+        score.SetAllowDisqualification(true);
+        score.SetAllowWithdrawal(true);
+        score.SetPointSpread(s.PointSpread);
+        score.SetFirstPointSpreadRound(s.PointSpreadFirstRound);
+        score.SetCeiling(s.PointCeiling);
+        score.SetFirstPointCeilingRound(s.PointCeilingFirstRound);
+        score.SetMaxDeductions(s.Deductions);
+        blnWooSiGirokEnabled = chkWooSiGirok->isChecked();
+        score.SetPenaltyMethod(Text(cboHandlePenalties) == kPenaltyAdd ? "ADD" : "DEDUCT");
+        score.SetOTExcludeDeductions(chkOTExcludeDed->isChecked());
+
+        // Console panels.
+        strCurrentStep = kStepInterface;
+        QPushButton* const pointGroups[3][8] = {
+            {cmdAddPointRed2, cmdAddPointBlue2, cmdRemovePointRed2, cmdRemovePointBlue2, cmdAddPointBluePlusTech2,
+             cmdAddPointRedPlusTech2, cmdRemovePointBlueWithTech2, cmdRemovePointRedWithTech2},
+            {cmdAddPointRed3, cmdAddPointBlue3, cmdRemovePointRed3, cmdRemovePointBlue3, cmdAddPointBluePlusTech3,
+             cmdAddPointRedPlusTech3, cmdRemovePointBlueWithTech3, cmdRemovePointRedWithTech3},
+            {cmdAddPointRed4, cmdAddPointBlue4, cmdRemovePointRed4, cmdRemovePointBlue4, cmdAddPointBluePlusTech4,
+             cmdAddPointRedPlusTech4, cmdRemovePointBlueWithTech4, cmdRemovePointRedWithTech4}};
+        for (int g = 0; g < 3; ++g)
+            for (QPushButton* b : pointGroups[g]) b->setVisible(s.MaxOppPts >= g + 2);
+        SetBackColor(lblRedScore, kRed);
+        SetForeColor(lblRedScore, kWhite);
+        SetBackColor(lblBlueScore, kBlue);
+        SetForeColor(lblBlueScore, kWhite);
+        txtWinningMessage->setVisible(false);
+        FraAltTimer->setVisible(false);
+        score.SetInitialized(true);
+        strJudgeDeviceMode1 = strJudgeDeviceMode2 = strJudgeDeviceMode3 = strJudgeDeviceMode4 = "Active";
+        for (QPushButton* b : cScore) {
+            SetBackColor(b, kWhite);
+            b->setText("");
+        }
+
+        // The open second-monitor window, reached by member name.
+        if (m_blnSecondDisplay) {
+            strCurrentStep = kStepSecondDisplay;
+            const auto colours = [this](const char* name, const QColor& back, const QColor& fore) {
+                if (QWidget* w = DisplayMember(name)) {
+                    SetBackColor(w, back);
+                    SetForeColor(w, fore);
+                }
+            };
+            const auto fontSize = [this](const char* name, double points) {
+                if (QWidget* w = DisplayMember(name)) {
+                    QFont f = w->font();
+                    f.setPointSizeF(points);
+                    w->setFont(f);
+                }
+            };
+            colours("lblRedScore", kRed, kWhite);
+            colours("lblRedName", kRed, kWhite);
+            fontSize("lblRedName", 24);
+            colours("lblBlueScore", kBlue, kWhite);
+            colours("lblBlueName", kBlue, kWhite);
+            fontSize("lblBlueName", 24);
+            if (QWidget* w = DisplayMember("lblRedName")) SetCaption(w, BoxText(txtRedCompetitor));
+            if (QWidget* w = DisplayMember("lblBlueName")) SetCaption(w, BoxText(txtBlueCompetitor));
+            if (QWidget* w = DisplayMember("FraAltTimer")) w->setVisible(false);
+            if (auto* tabs = qobject_cast<QTabWidget*>(DisplayMember("sstMain"))) {
+                tabs->setTabEnabled(1, true);
+                tabs->setCurrentIndex(1);
+                tabs->setTabEnabled(0, false);
+            }
+            if (objDisplayForm) QMetaObject::invokeMethod(objDisplayForm, "ResetScoreFont", Qt::DirectConnection);
+            if (QWidget* w = DisplayMember("fraScoringHistory"))
+                w->setVisible(Text(cboDispJudgeScoring) != "Do not display judge scoring");
+            if (objDisplayForm)
+                SetBackColor(objDisplayForm, chkJuniorSafetyRules->isChecked() ? QColor(255, 255, 0) : QColor(0, 0, 0));
+            colours("lblBlueRoundsWon", kBlue, kWhite);
+            colours("lblRedRoundsWon", kRed, kWhite);
+            for (const char* name : {"lblBlueRoundsWon", "lblRedRoundsWon"}) {
+                if (QWidget* w = DisplayMember(name)) {
+                    SetCaption(w, "0");
+                    w->setVisible(chkBof3->isChecked());
+                }
+            }
+            const std::string resolution = Text(cboDispResolution);
+            if (resolution == "640x480" || resolution == "800x600" || resolution == "1024x768") {
+                for (int i = 0; i < 24; ++i) {
+                    const QByteArray name = QByteArray("cScore_") + QByteArray::number(i);
+                    if (QWidget* w = DisplayMember(name.constData())) {
+                        SetBackColor(w, kWhite);
+                        SetCaption(w, "");
+                    }
+                }
+            }
+        }
+
+        strCurrentStep = kStepRefresh;
+        RefreshMatchDisplay();
+
+        // Judges' game controllers present now.
+        strCurrentStep = kStepDevices;
+        intDevicesAtStart = 0;
+        const std::string* names[4] = {&strDeviceName1, &strDeviceName2, &strDeviceName3, &strDeviceName4};
+        for (std::size_t i = 0; i < 4; ++i) {
+            QLabel* lamp = lblControllerStatus[i];
+            if (*names[i] != "Unknown USB") {
+                ++intDevicesAtStart;
+                lamp->setVisible(true);
+                SetForeColor(lamp, kWhite);
+                SetBackColor(lamp, kGreen);
+            } else {
+                lamp->setVisible(false);
+            }
+        }
+    } catch (const platform::RuntimeError& e) {
+        Dialogs().MsgBox(platform::StagedFailureMessage(e, strCurrentStep));
+        // The match never became ready: the console stays closable and Start Match can be pressed again.
+        blnNoMatchRunning = true;
+        mnuTestRemap->setEnabled(false);
+        objOSScore->SetInitialized(false);
+        strJudgeDeviceMode1 = strJudgeDeviceMode2 = strJudgeDeviceMode3 = strJudgeDeviceMode4 = "Testing";
+        return;
+    }
+
+    // Function-key shortcuts: a missing or broken file is reported and the match still gets ready.
+    strCurrentStep = kStepShortcuts;
+    std::array<std::string, 12> bindings{};
+    try {
+        judges::ReadShortcutFile(platform::ProgramPath("shortcuts.ini"), bindings);
+    } catch (const platform::RuntimeError& e) {
+        Dialogs().MsgBox(platform::StagedFailureMessage(e, strCurrentStep) +
+                         "  Skipping shortcuts.  Shortcuts may not be available.");
+    }
+    for (int n = 1; n <= 12; ++n) *ShortcutBinding(n) = bindings[static_cast<std::size_t>(n - 1)];
+
+    try {
+        strCurrentStep = kStepFinalize;
+        const auto& now = platform::services().dateTime->Now();
+        // Outside text becomes part of a file name: it may never leave matchhistory or break the name.
+        const auto part = [](const QLineEdit* box) { return platform::SanitizeFileNamePart(Trim(BoxText(box))); };
+        strHistoryFile = platform::ProgramPath("matchhistory/OS_" + platform::FileStamp(now) + "_DIV_" +
+                                               part(txtDivision) + "_MATCH_" + part(txtMatch) + "_Blue_" +
+                                               part(txtBlueCompetitor) + "_Red_" + part(txtRedCompetitor) + ".txt");
+        timDeviceDetect->setInterval(5000);
+        timDeviceDetect->start();
+        mnuBlueOnLeft->setEnabled(true);
+        mnuRedOnLeft->setEnabled(true);
+        mnuShortcuts->setEnabled(false);
+        sstOlympicSparring->setTabEnabled(2, true);
+        sstOlympicSparring->setCurrentIndex(2);
+        sstOlympicSparring->setTabEnabled(0, false);
+        sstOlympicSparring->setTabEnabled(1, false);
+        cmdMainTimer->setFocus();
+    } catch (const platform::RuntimeError& e) {
+        Dialogs().MsgBox(platform::StagedFailureMessage(e, strCurrentStep));
+    }
+}

@@ -1,0 +1,193 @@
+// The console as it opens, its public methods, closing and side swap.
+#include "ConsoleFixture.h"
+
+#include "shell/modMain.h"
+
+TEST_F(ConsoleTest, OpensOnControllerSetupWithTheMatchTabClosed) {
+    EXPECT_EQ(Str(console->windowTitle()), "Tarnivel 2023 - Sparring");
+    QTabWidget* tabs = Tabs();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(Str(tabs->tabText(0)), "Controller Setup");
+    EXPECT_EQ(Str(tabs->tabText(1)), "Match Setup");
+    EXPECT_EQ(Str(tabs->tabText(2)), "Match");
+    EXPECT_TRUE(tabs->isTabEnabled(0));
+    EXPECT_TRUE(tabs->isTabEnabled(1));
+    EXPECT_FALSE(tabs->isTabEnabled(2));
+    auto* inner = Find<QTabWidget>("sstControlSetup");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(inner->isTabEnabled(i)) << i;
+
+    EXPECT_FALSE(Action("mnuBlueOnLeft")->isEnabled());
+    EXPECT_FALSE(Action("mnuRedOnLeft")->isEnabled());
+    EXPECT_FALSE(Action("mnuTestRemap")->isEnabled());
+    EXPECT_FALSE(Action("mnu800x440")->isEnabled());
+    EXPECT_TRUE(Action("mnuShortcuts")->isEnabled());
+    EXPECT_FALSE(Find<QTimer>("timDeviceDetect")->isActive());
+    EXPECT_FALSE(Find<QTimer>("timWinner")->isActive());
+
+    EXPECT_EQ(Combo("cboControllerType")->currentIndex(), -1);
+    EXPECT_EQ(console->intControllerType, 1);
+    EXPECT_TRUE(console->blnNoMatchRunning);
+    EXPECT_FALSE(console->blnSecondDisplay());
+    EXPECT_FALSE(console->blnBracketDisplay());
+    EXPECT_EQ(console->strJudgeDeviceMode3, "Testing");
+    EXPECT_EQ(console->strDeviceName4, "Unknown USB");
+    EXPECT_EQ(console->strProductGuid1, "Unknown Product");
+    EXPECT_EQ(console->strInstanceGuid2, "Unknown Instance");
+
+    // No refresh at start-up: the clock labels keep their design text.
+    EXPECT_EQ(Str(Label("lblMainTimer")->text()), "00:00");
+    EXPECT_EQ(Str(Label("lblRound")->text()), "0");
+    EXPECT_EQ(Str(Label("lblBlueScore")->text()), "00");
+
+    EXPECT_EQ(Str(Combo("cboDispResolution")->currentText()), "1024x768");
+    EXPECT_EQ(Str(Combo("cboDispJudgeScoring")->currentText()), "Display confirmed points only");
+    EXPECT_EQ(Str(Combo("cboHandlePenalties")->currentText()), "Deduct Points from Player Score");
+    EXPECT_TRUE(Label("lblSettingMsg")->isHidden());
+    EXPECT_EQ(Combo("cboSparrinigRules")->count(), 0);
+    EXPECT_TRUE(Str(Label("lblRecalcWarning")->text()).rfind("** Caution:  It is rare", 0) == 0);
+    EXPECT_TRUE(Find<QGroupBox>("FraAltTimer")->isHidden());
+    EXPECT_TRUE(Box("txtWinningMessage")->isHidden());
+    EXPECT_TRUE(Button("cmdReturnToMatch")->isHidden());
+}
+
+TEST_F(ConsoleTest, SideColoursAndPenaltyBars) {
+    const QColor blue(0, 0, 255), red(255, 0, 0), white(255, 255, 255);
+    EXPECT_EQ(frmOSMatch::BackColor(Label("lblBlueScore")), blue);
+    EXPECT_EQ(frmOSMatch::ForeColor(Label("lblBlueScore")), white);
+    EXPECT_EQ(frmOSMatch::BackColor(Label("lblRedScore")), red);
+    EXPECT_EQ(frmOSMatch::BackColor(Find<QGroupBox>("fraBlueDed")), blue);
+    EXPECT_EQ(frmOSMatch::BackColor(Find<QGroupBox>("fraRedAdjPtsTech")), red);
+    EXPECT_EQ(frmOSMatch::ForeColor(Label("lblMatchSetup_18")), blue);
+    EXPECT_EQ(frmOSMatch::ForeColor(Label("lblMatchSetup_19")), red);
+    EXPECT_EQ(frmOSMatch::ForeColor(Box("txtRedCompetitor")), red);
+    EXPECT_EQ(frmOSMatch::ForeColor(Label("lblMatchSetup_77")), red);
+    EXPECT_EQ(Find<QProgressBar>("pbBluePenalty")->palette().color(QPalette::Highlight), QColor(0, 0, 127));
+    EXPECT_EQ(Find<QProgressBar>("pbRedPenalty")->palette().color(QPalette::Highlight), red);
+    EXPECT_EQ(Find<QProgressBar>("pbRedPenalty")->value(), 0);
+}
+
+TEST_F(ConsoleTest, BuiltInKeysAreLoadedAtStartUp) {
+    EXPECT_EQ(Str(Box("txtJ1B1")->text()), "a");
+    EXPECT_EQ(Str(Box("txtJ2BT")->text()), "<");
+    EXPECT_EQ(Str(Box("txtJ4RT")->text()), "\\");
+    EXPECT_EQ(console->TranslateASCIIKey('<'), 'J');
+    EXPECT_EQ(console->TranslateASCIIKey('J'), 0);
+    EXPECT_EQ(console->strDefaultKeySet, "Tarnivel");
+    EXPECT_EQ(Str(Combo("cboASCIIInputDefault")->currentText()), "Tarnivel");
+}
+
+TEST_F(ConsoleTest, EveryIndexedControlIsThere) {
+    for (int i = 0; i < 60; ++i) EXPECT_NE(console->findChild<QPushButton*>(QString("cScore_%1").arg(i)), nullptr) << i;
+    for (int i = 0; i < 40; ++i) EXPECT_NE(console->findChild<QLabel*>(QString("shpPresses_%1").arg(i)), nullptr) << i;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Str(Label(QString("lblControllerStatus_%1").arg(i).toLatin1().constData())->text()),
+                  std::to_string(i + 1));
+    }
+    for (int i : {0, 1, 3, 4, 5, 6, 7, 8})
+        EXPECT_NE(console->findChild<QGroupBox*>(QString("Frame1_%1").arg(i)), nullptr) << i;
+    EXPECT_EQ(Str(Find<QGroupBox>("Frame1_1")->title()), "Judge 1 ");
+    EXPECT_EQ(Str(Find<QGroupBox>("Frame1_0")->title()), "Judge 2 ");
+    EXPECT_EQ(Str(Find<QGroupBox>("Frame1_8")->title()), "Judge 4 ");
+    for (QPushButton* b : console->RoutingButtons) EXPECT_NE(b, nullptr);
+    EXPECT_EQ(Str(Button("Command2")->text()), "Rev Bonus");
+    EXPECT_EQ(Str(Button("cmdRedByRSC")->text()), "Red Wins by R.S.C");
+    EXPECT_EQ(Str(Button("cmdClearAll")->text()), "Clear All   --->");
+}
+
+TEST_F(ConsoleTest, SetCurrentMatchFillsTheBoxesTrimmed) {
+    console->SetCurrentMatch("  12 ", " 3  ", "Ann_Lee", " Bo ");
+    EXPECT_EQ(Str(Box("txtDivision")->text()), "12");
+    EXPECT_EQ(Str(Box("txtMatch")->text()), "3");
+    EXPECT_EQ(Str(Box("txtBlueCompetitor")->text()), "Ann_Lee");
+    EXPECT_EQ(Str(Box("txtRedCompetitor")->text()), "Bo");
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+}
+
+TEST_F(ConsoleTest, ExitAsksAndNoKeepsTheConsoleOpen) {
+    console->show();
+    services.dialogs.AnswerNext(platform::MsgAnswer::No);
+    Action("File_Exit")->trigger();
+    ASSERT_EQ(services.dialogs.Calls().size(), 1u);
+    EXPECT_EQ(services.dialogs.Last().text, "Are you sure you want to exit?");
+    EXPECT_EQ(services.dialogs.Last().title, "Confirm");
+    EXPECT_EQ(services.dialogs.Last().buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(console->isVisible());
+
+    modMain::SparringSmallLayout = true;
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    Action("File_Exit")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(console.isNull());
+    EXPECT_FALSE(modMain::SparringSmallLayout);
+}
+
+TEST_F(ConsoleTest, TheConsoleRefusesToCloseDuringAMatch) {
+    console->show();
+    StartMatch();
+    TakeMessages();
+    EXPECT_FALSE(console->close());
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"You must end the match before exiting."});
+    Action("File_Exit")->trigger();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"You must end the match before exiting."});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(console.isNull());
+    EXPECT_TRUE(console->isVisible());
+}
+
+TEST_F(ConsoleTest, SideSwapMovesOnlyTheTwoFramesAndOnlyDuringAMatch) {
+    auto* blue = Find<QGroupBox>("fraBluePlayer");
+    auto* red = Find<QGroupBox>("fraRedPlayer");
+    EXPECT_EQ(blue->x(), 120 / 15);
+    EXPECT_EQ(red->x(), 8760 / 15);
+    EXPECT_EQ(blue->y(), 2520 / 15);
+    Action("mnuRedOnLeft")->trigger();  // disabled before Start Match
+    EXPECT_EQ(red->x(), 8760 / 15);
+
+    StartMatch();
+    Action("mnuRedOnLeft")->trigger();
+    Action("mnuRedOnLeft")->trigger();
+    EXPECT_EQ(red->x(), 120 / 15);
+    EXPECT_EQ(blue->x(), 8280 / 15);
+    Action("mnuBlueOnLeft")->trigger();
+    EXPECT_EQ(blue->x(), 120 / 15);
+    EXPECT_EQ(red->x(), 8280 / 15);
+    EXPECT_EQ(red->y(), 2520 / 15);
+}
+
+TEST(ConsoleAccess, OneConsoleForTheRunAndAFreshStartUpAfterClosing) {
+    platform::TestServices services;
+    EXPECT_EQ(LoadedConsole(), nullptr);
+    frmOSMatch& first = ShowConsole();
+    EXPECT_EQ(&ShowConsole(), &first);
+    EXPECT_EQ(LoadedConsole(), &first);
+    first.intCurrentRound = 7;
+    first.SetblnBracketDisplay(true);
+    first.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(LoadedConsole(), nullptr);
+    frmOSMatch& second = ShowConsole();
+    EXPECT_FALSE(second.blnBracketDisplay());
+    EXPECT_TRUE(second.blnNoMatchRunning);
+    second.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(LoadedConsole(), nullptr);
+}
+
+TEST_F(ConsoleTest, ChoosingAnotherBuiltInKeySetEmptiesTheKeyMap) {
+    QComboBox* sets = Combo("cboASCIIInputDefault");
+    sets->setCurrentIndex(2);
+    emit sets->activated(2);
+    EXPECT_EQ(console->strDefaultKeySet, "MatchTool");
+    EXPECT_EQ(console->TranslateASCIIKey('a'), 0);
+    EXPECT_EQ(Str(Box("txtJ1B1")->text()), "a");  // the boxes keep their keys
+    sets->setCurrentIndex(1);
+    emit sets->activated(1);
+    EXPECT_EQ(console->strDefaultKeySet, "RingMaster");
+    // A key set rebuilt from the boxes (after a calibration or a profile) maps them again.
+    console->BuildASCIIKeyMap();
+    EXPECT_EQ(console->TranslateASCIIKey('<'), 'J');
+    sets->setCurrentIndex(0);
+    emit sets->activated(0);
+    EXPECT_EQ(console->strDefaultKeySet, "Tarnivel");
+    EXPECT_EQ(console->TranslateASCIIKey('a'), 'a');
+}

@@ -1,0 +1,72 @@
+// Reading shortcuts.ini: item pairs, trimming, later lines winning, broken files.
+#include <gtest/gtest.h>
+
+#include "platform/RuntimeError.h"
+#include "platform/Services.h"
+#include "platform/TextFiles.h"
+#include "sparring/judges/Shortcuts.h"
+
+namespace {
+std::array<std::string, 12> Read(const std::string& content, int* error = nullptr) {
+    platform::TestServices services;
+    const std::string path = platform::ProgramPath("shortcuts.ini");
+    platform::AtomicWriteFile(path, content);
+    std::array<std::string, 12> bindings{};
+    try {
+        judges::ReadShortcutFile(path, bindings);
+        if (error) *error = 0;
+    } catch (const platform::RuntimeError& e) {
+        if (error) *error = e.Number();
+    }
+    return bindings;
+}
+}  // namespace
+
+TEST(Shortcuts, ReadsPairsTrimsAndLetsTheLaterLineWin) {
+    int error = -1;
+    const auto b = Read("\"F1\",\"Blue 1 Pt\"\r\n\"F2\",\"Timeout\"\r\n\"F12\",\"  End Match \"\r\n"
+                        "\"F2\",\"End Match\"\r\n",
+                        &error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(b[0], "Blue 1 Pt");
+    EXPECT_EQ(b[1], "End Match");
+    EXPECT_EQ(b[11], "End Match");
+    EXPECT_EQ(b[2], "");
+}
+
+TEST(Shortcuts, OtherKeysArePassedOver) {
+    int error = -1;
+    const auto b = Read("\"f3\",\"Timeout\"\r\n\"F13\",\"Timeout\"\r\n\"F0\",\"Timeout\"\r\n\"F5\",\"Review Score\"\r\n",
+                        &error);
+    EXPECT_EQ(error, 0);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(b[i], i == 4 ? "Review Score" : "") << i;
+}
+
+TEST(Shortcuts, ATruncatedFileKeepsTheEarlierBindingsAndFails) {
+    int error = -1;
+    const auto b = Read("\"F1\",\"Timeout\"\r\n\"F4\"\r\n", &error);
+    EXPECT_EQ(error, platform::errInputPastEnd);
+    EXPECT_EQ(b[0], "Timeout");
+    EXPECT_EQ(b[3], "");
+}
+
+TEST(Shortcuts, AMissingFileFailsWithFileNotFound) {
+    platform::TestServices services;
+    std::array<std::string, 12> bindings{};
+    try {
+        judges::ReadShortcutFile(platform::ProgramPath("shortcuts.ini"), bindings);
+        FAIL() << "no failure";
+    } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), platform::errFileNotFound);
+    }
+}
+
+TEST(Shortcuts, ItemsAreNotTiedToLines) {
+    judges::SequentialItemReader reader("\"a,b\",c , \"d\"\r\n\"e\"");
+    EXPECT_EQ(reader.Next(), "a,b");
+    EXPECT_EQ(reader.Next(), "c");
+    EXPECT_EQ(reader.Next(), "d");
+    EXPECT_EQ(reader.Next(), "e");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_THROW(reader.Next(), platform::RuntimeError);
+}
