@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +101,8 @@ frmWelcome::frmWelcome(QWidget* parent) : QMainWindow(parent) {
     addItem(mnuHelp, "mnuAbout", "&About", [this] { mnuAbout_Click(); });
 
     resize(Twips(7830), Twips(5430) + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     Form_Load();
 }
 
