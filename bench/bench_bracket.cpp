@@ -57,10 +57,7 @@ void BM_WholeDivision(benchmark::State& state) {
         }
         bracket::SaveCurrentBracketInfo(model, folder.root.string(), "");
         while (true) {
-            const auto colours = model.NextMatchHighlights();
-            int next = 0;
-            for (int m = 1; m <= bracket::kMatchRows && next == 0; ++m)
-                if (colours[static_cast<std::size_t>(m)] == bracket::MatchHighlight::Green) next = m;
+            const int next = model.NextMatchToCall();
             if (next == 0) break;
             model.intCurrentMatch = static_cast<std::int16_t>(next);
             const std::string refusal = (next % 3 == 0) ? model.RedMatchWinner() : model.BlueMatchWinner();

@@ -1,7 +1,5 @@
 #include "BracketModel.h"
 
-#include <cctype>
-
 #include "platform/RuntimeError.h"
 
 namespace bracket {
@@ -9,16 +7,6 @@ namespace bracket {
 using platform::RuntimeError;
 
 namespace {
-
-// A whole number stored in a table ("7", "33"); blanks around it are allowed, anything else is a type
-// mismatch, as the conversion of a table text would report it.
-int WholeNumber(const std::string& text) {
-    const std::string t = TrimBlanks(text);
-    if (t.empty() || t.size() > 9) throw RuntimeError(platform::errTypeMismatch);
-    for (char c : t)
-        if (!std::isdigit(static_cast<unsigned char>(c))) throw RuntimeError(platform::errTypeMismatch);
-    return std::stoi(t);
-}
 
 int PositionOf(const std::string& text) {
     if (text == "1") return 1;
@@ -46,6 +34,10 @@ void BracketModel::ResetAthleteArray() { AthleteArray.Clear(); }
 
 void BracketModel::ResetMatchArray() {
     MatchArray.Clear();
+    RestoreNextMatchTable();
+}
+
+void BracketModel::RestoreNextMatchTable() {
     for (int m = 1; m <= kMatchRows; ++m) {
         const NextMatchEntry next = NextMatchOf(m);
         MatchArray.Set(m, MatchCol::NextMatch, std::to_string(next.intMatch));
@@ -244,14 +236,18 @@ void BracketModel::SetReadyMatches() {
             MatchArray.Set(m, MatchCol::Status, kStatusReady);
 }
 
+int BracketModel::NextMatchToCall() const {
+    for (int m = 1; m <= kMatchRows; ++m)
+        if (Status(m) == kStatusReady) return m;
+    return 0;
+}
+
 std::vector<MatchHighlight> BracketModel::NextMatchHighlights() const {
     std::vector<MatchHighlight> colours(static_cast<std::size_t>(kMatchRows + 1), MatchHighlight::White);
-    bool first = true;
-    for (int m = 1; m <= kMatchRows; ++m) {
-        if (Status(m) != kStatusReady) continue;
-        colours[static_cast<std::size_t>(m)] = first ? MatchHighlight::Green : MatchHighlight::Yellow;
-        first = false;
-    }
+    const int next = NextMatchToCall();
+    for (int m = 1; m <= kMatchRows; ++m)
+        if (Status(m) == kStatusReady)
+            colours[static_cast<std::size_t>(m)] = (m == next) ? MatchHighlight::Green : MatchHighlight::Yellow;
     return colours;
 }
 
@@ -319,14 +315,16 @@ void BracketModel::AssignBrazRepPoolB(const std::string& id, const std::string& 
 }
 
 void BracketModel::ResetBrazRepPools() {
+    for (int m = 64; m <= 72; ++m) EmptyMatch(m);
+}
+
+void BracketModel::EmptyMatch(int m) {
+    MatchArray.Set(m, MatchCol::Status, {});
+    ClearPosition(m, 1);
+    ClearPosition(m, 2);
     // The winner and loser positions go too, so no stale result of an emptied match survives.
-    for (int m = 64; m <= 72; ++m) {
-        MatchArray.Set(m, MatchCol::Status, {});
-        ClearPosition(m, 1);
-        ClearPosition(m, 2);
-        MatchArray.Set(m, MatchCol::WinnerPos, {});
-        MatchArray.Set(m, MatchCol::LoserPos, {});
-    }
+    MatchArray.Set(m, MatchCol::WinnerPos, {});
+    MatchArray.Set(m, MatchCol::LoserPos, {});
 }
 
 // --------------------------------------------------------------------------------------------- places
@@ -428,13 +426,10 @@ std::vector<PlaceCell> BracketModel::DisplayWinnersInMain(const std::function<bo
     for (int p = 1; p <= kPlaceRows; ++p) {
         const bool shown = (p == 1) ? intMainPlayers >= 1 : (intMainPlayers >= p && !PlaceHoldsBye(p));
         if (!shown) continue;
-        int row = 0;
-        if (p == 1 || previousRow == 0) {
-            row = (p == 1) ? 31 : 0;
-        } else {
-            for (int r = previousRow + 1; r <= 65 && row == 0; ++r)
-                if (rowVisible(r)) row = r;
-        }
+        // 1st place stands in the row of the final; each later place in the next row the layout shows.
+        int row = (p == 1) ? 31 : 0;
+        for (int r = previousRow + 1; row == 0 && r <= 65; ++r)
+            if (rowVisible(r)) row = r;
         if (row == 0) continue;
         cells.push_back({p, row, kPlaceLabels[p - 1], WinnerArray.Get(p, PlaceCol::Display)});
         previousRow = row;
@@ -451,12 +446,11 @@ std::vector<GridText> BracketModel::MainBracketCells() const {
         cells.push_back({c.Pos2Row, c.Pos2Col, PositionText(m, 2)});
     }
     if (IsBrazilianRepechage()) {
+        // Written every time, empty until the match is decided, so a cleared result leaves no name behind.
         for (int m : {70, 71, 72}) {
-            if (Status(m) != kStatusComplete) continue;
-            const int winner = PositionOf(MatchArray.Get(m, MatchCol::WinnerPos));
-            if (winner == 0) continue;
+            const int winner = Status(m) == kStatusComplete ? PositionOf(MatchArray.Get(m, MatchCol::WinnerPos)) : 0;
             const GridCell r = RepechageResultCell(m);
-            cells.push_back({r.Row, r.Col, PositionText(m, winner)});
+            cells.push_back({r.Row, r.Col, winner != 0 ? PositionText(m, winner) : std::string()});
         }
     }
     return cells;
@@ -495,11 +489,7 @@ std::string BracketModel::ClearMatchWinner(std::int16_t m) {
 
     if (IsBrazilianRepechage()) {
         if (m == 63) {
-            MatchArray.Set(72, MatchCol::Status, {});
-            ClearPosition(72, 1);
-            ClearPosition(72, 2);
-            MatchArray.Set(72, MatchCol::WinnerPos, {});
-            MatchArray.Set(72, MatchCol::LoserPos, {});
+            EmptyMatch(72);
         } else if (m == 61 || m == 62) {
             ResetBrazRepPools();
         } else if ((m == 70 || m == 71) && Status(63) == kStatusComplete &&

@@ -78,6 +78,8 @@ public:
 
     void ResetAthleteArray();
     void ResetMatchArray();
+    // Columns 13 and 14 of every match from the fixed numbering; nothing else changes.
+    void RestoreNextMatchTable();
     void ResetWinnerArray();
 
     // Begin Division's bracket generation from the athlete list: a blank division number becomes the
@@ -96,6 +98,8 @@ public:
     // Winner advance and readiness. A match number outside 1 to 72 is a run-time failure 9.
     void AdvanceMatchWinner(std::int16_t intMatchNumber, std::int16_t intPosition);
     void SetReadyMatches();
+    // The match to call next: the lowest-numbered ready match, 0 when none is ready.
+    int NextMatchToCall() const;
     // The highlight of every match's middle cell, index 1 to 72 (index 0 unused): the lowest-numbered
     // ready match green, the other ready matches yellow, every other match white.
     std::vector<MatchHighlight> NextMatchHighlights() const;
@@ -123,7 +127,8 @@ public:
     std::string ClearMatchWinner(std::int16_t intMatchNumber);
 
     // The texts of the grid fill: every position cell of matches 1 to 72 ("ID - First Last", empty for
-    // an empty position) and, under Brazilian repechage, the winner of 70, 71 and 72 once complete.
+    // an empty position) and, under Brazilian repechage, the result cells of 70, 71 and 72 (the winner
+    // once the match is complete, empty before).
     std::vector<GridText> MainBracketCells() const;
 
     // Convenience readers for a window.
@@ -140,6 +145,7 @@ private:
     void CopyPosition(int fromMatch, int fromPosition, int toMatch, int toPosition);
     void SetPosition(int match, int position, const std::string& id, const std::string& first, const std::string& last);
     void ClearPosition(int match, int position);
+    void EmptyMatch(int match);
     void AssignToPool(const int (&slots)[5][2], const std::string& id, const std::string& first, const std::string& last);
     bool PlaceFromMatch(int place, int match, bool winner);
     bool PlaceHoldsBye(int place) const;

@@ -1,6 +1,6 @@
 #include "BracketTables.h"
 
-#include <vector>
+#include <cctype>
 
 namespace bracket {
 
@@ -48,15 +48,15 @@ struct GridTable {
             }
         }
         cells[63] = {31, 5, 31, 9, 31, 7};
-        // Repechage ladders below the places: pool A climbs from column 1 to 4, pool B from column 13
-        // to 10, one row down per step; the second-and-third match stands in column 5.
-        const int poolA[] = {64, 66, 68, 70};
-        const int poolB[] = {65, 67, 69, 71};
-        for (int step = 0; step < 4; ++step) {
-            const int top = 67 + step;
-            cells[static_cast<std::size_t>(poolA[step])] = {top, 1 + step, top + 2, 1 + step, top + 1, 1 + step};
-            cells[static_cast<std::size_t>(poolB[step])] = {top, 13 - step, top + 2, 13 - step, top + 1, 13 - step};
+        // Repechage ladders below the places: rung i of pool A in column i, of pool B in column 14 - i,
+        // each rung's position 1 in the connector row of the rung below, so a ladder descends one row
+        // per rung towards the centre.
+        for (int rung = 0; rung < 4; ++rung) {
+            const int row = 70 + rung;
+            cells[static_cast<std::size_t>(64 + 2 * rung)] = {row, rung, row + 2, rung, row + 1, rung};
+            cells[static_cast<std::size_t>(65 + 2 * rung)] = {row, 14 - rung, row + 2, 14 - rung, row + 1, 14 - rung};
         }
+        // The second-and-third match stands in column 5 under the final.
         cells[72] = {67, 5, 69, 5, 68, 5};
     }
 };
@@ -75,8 +75,8 @@ const MatchCells& MatchGridLocation(int m) {
 
 GridCell RepechageResultCell(int m) {
     switch (m) {
-    case 70: return {71, 5};
-    case 71: return {71, 9};
+    case 70: return {74, 4};
+    case 71: return {74, 10};
     case 72: return {68, 6};
     default: throw RuntimeError(platform::errSubscriptOutOfRange);
     }
@@ -129,28 +129,28 @@ int AthletesForRoundView(const std::string& view) {
     return 0;
 }
 
-std::string AthleteDisplayText(const std::string& id, const std::string& first, const std::string& last) {
+namespace {
+// ID, first name and last name, each only when not empty, the first two followed by their separator.
+std::string JoinAthleteTexts(const std::string& id, const std::string& first, const std::string& last,
+                             const char* afterID, const char* afterFirst) {
     std::string text;
-    if (!id.empty()) text += id + " - ";
-    if (!first.empty()) text += first + " ";
+    if (!id.empty()) text += id + afterID;
+    if (!first.empty()) text += first + afterFirst;
     if (!last.empty()) text += last;
     return text;
+}
+}  // namespace
+
+std::string AthleteDisplayText(const std::string& id, const std::string& first, const std::string& last) {
+    return JoinAthleteTexts(id, first, last, " - ", " ");
 }
 
 std::string AthleteLinesText(const std::string& id, const std::string& first, const std::string& last) {
-    std::string text;
-    if (!id.empty()) text += id + "\r\n";
-    if (!first.empty()) text += first + "\r\n";
-    if (!last.empty()) text += last;
-    return text;
+    return JoinAthleteTexts(id, first, last, "\r\n", "\r\n");
 }
 
 std::string AthleteConsoleText(const std::string& id, const std::string& first, const std::string& last) {
-    std::string text;
-    if (!id.empty()) text += id + "_";
-    if (!first.empty()) text += first + "_";
-    if (!last.empty()) text += last;
-    return text;
+    return JoinAthleteTexts(id, first, last, "_", "_");
 }
 
 std::string TrimBlanks(const std::string& text) {
@@ -158,6 +158,14 @@ std::string TrimBlanks(const std::string& text) {
     if (first == std::string::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
+}
+
+int WholeNumber(const std::string& text) {
+    const std::string t = TrimBlanks(text);
+    if (t.empty() || t.size() > 9) throw RuntimeError(platform::errTypeMismatch);
+    for (char c : t)
+        if (!std::isdigit(static_cast<unsigned char>(c))) throw RuntimeError(platform::errTypeMismatch);
+    return std::stoi(t);
 }
 
 }  // namespace bracket

@@ -140,15 +140,19 @@ std::string RoundViewForVisibleCols(int intVisibleCols);
 // The athlete count a round view lays the grid out for; 0 for no selection or another text.
 int AthletesForRoundView(const std::string& strRoundView);
 
-// Athlete texts. In the grid, the one-match dialog and the places: "ID - First Last", each piece only
-// when its text is not empty.
+// Athlete texts. In the grid, the one-match dialog and the places: "ID - First Last", ID, first name
+// and last name each only when not empty.
 std::string AthleteDisplayText(const std::string& strID, const std::string& strFirst, const std::string& strLast);
-// On the "Match" tab and the display: up to three lines joined by CR LF.
+// On the "Match" tab and the display: up to three lines, each of ID and first name followed by CR LF
+// (so an athlete without a last name ends with a line break).
 std::string AthleteLinesText(const std::string& strID, const std::string& strFirst, const std::string& strLast);
 // For the sparring console: the same lines joined by "_".
 std::string AthleteConsoleText(const std::string& strID, const std::string& strFirst, const std::string& strLast);
 
 // Leading and trailing blanks removed (blanks are spaces, as the setup boxes trim them).
 std::string TrimBlanks(const std::string& text);
+// A whole number stored in a table or a file ("7", "33", blanks around allowed); anything else is a
+// run-time failure 13, as the conversion of such a text reports it.
+int WholeNumber(const std::string& text);
 
 }  // namespace bracket

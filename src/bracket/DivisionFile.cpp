@@ -36,31 +36,37 @@ AthleteRecord SplitAthleteRecord(const std::string& line) {
     return record;
 }
 
+bool ApplyDivisionDetailsLine(const std::string& line, DivisionDetails& d, KeyValueReader valueOf) {
+    std::string value;
+    if (valueOf(line, "DivisionFormatType=", value)) {
+        d.strDivisionFileFormat = value;
+    } else if (valueOf(line, "DivisionNumber=", value)) {
+        d.strDivisionNumber = value;
+    } else if (valueOf(line, "DivisionName=", value)) {
+        d.strDivisionName = value;
+    } else if (valueOf(line, "BracketSeedingType=", value)) {
+        d.strBracketSeedingType =
+            (value == kSeedingByesInserted || value == kSeedingSeparate) ? value : std::string(kSeedingStandard);
+    } else if (valueOf(line, "BracketEliminationType=", value)) {
+        d.strBracketEliminationType = value == kBrazilianRepechage ? kBrazilianRepechage : kSingleElimination;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 DivisionFileContent ParseDivisionFile(const std::vector<std::string>& lines, const std::string& path) {
     DivisionFileContent content;
     DivisionDetails& d = content.details;
     d.strDivisionFile = path;
     for (const std::string& line : lines) {
-        std::string value;
-        if (DivisionKeyValue(line, "DivisionFormatType=", value)) {
-            d.strDivisionFileFormat = value;
-        } else if (DivisionKeyValue(line, "DivisionNumber=", value)) {
-            d.strDivisionNumber = value;
-        } else if (DivisionKeyValue(line, "DivisionName=", value)) {
-            d.strDivisionName = value;
-        } else if (DivisionKeyValue(line, "BracketSeedingType=", value)) {
-            d.strBracketSeedingType =
-                (value == kSeedingByesInserted || value == kSeedingSeparate) ? value : std::string(kSeedingStandard);
-        } else if (DivisionKeyValue(line, "BracketEliminationType=", value)) {
-            d.strBracketEliminationType = value == kBrazilianRepechage ? kBrazilianRepechage : kSingleElimination;
-        }
+        ApplyDivisionDetailsLine(line, d, DivisionKeyValue);
         if (d.strDivisionFileFormat == kAthleteListFormat && line.compare(0, 8, "Athlete=") == 0) {
             const AthleteRecord record = SplitAthleteRecord(line);
             content.vecAthleteRecords.push_back(record);
             if (!content.athleteList.AddToAthleteGrid(record)) ++content.intAthletesDropped;
         }
     }
-    if (content.intAthletesDropped > 0) content.strLimitMessage = kMsgTooManyAthletes;
     return content;
 }
 

@@ -16,6 +16,14 @@ bool DivisionKeyValue(const std::string& line, const std::string& key, std::stri
 // removed; fields the line does not hold are empty; a sixth "|" and beyond stay in the location.
 AthleteRecord SplitAthleteRecord(const std::string& line);
 
+// Takes the value of a key line: false when the line does not start with the key.
+using KeyValueReader = bool (*)(const std::string& line, const std::string& key, std::string& value);
+// The division settings that division and progress files share: when the line belongs to
+// "DivisionFormatType=", "DivisionNumber=", "DivisionName=", "BracketSeedingType=" or
+// "BracketEliminationType=", its value goes into the details (the two lists select the entry equal to
+// it, their first entry for any other value) and the result is true.
+bool ApplyDivisionDetailsLine(const std::string& line, DivisionDetails& details, KeyValueReader valueOf);
+
 struct DivisionFileContent {
     // File (the path read), format, number, name, and the two lists as the texts to select: a known
     // seeding or "Standard BYE System", "Brazilian Repechage" or "Single Elimination"; empty when the
@@ -28,7 +36,7 @@ struct DivisionFileContent {
     // Records that found no free row of the 64.
     int intAthletesDropped = 0;
     // "Bracketing only supports up to 64 athletes." when records were dropped; empty otherwise.
-    std::string strLimitMessage;
+    std::string LimitMessage() const { return intAthletesDropped > 0 ? kMsgTooManyAthletes : ""; }
 };
 
 DivisionFileContent ParseDivisionFile(const std::vector<std::string>& lines, const std::string& strPath);

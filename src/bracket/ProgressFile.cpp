@@ -1,7 +1,8 @@
 #include "ProgressFile.h"
 
-#include <cctype>
+#include <type_traits>
 
+#include "DivisionFile.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
@@ -66,21 +67,18 @@ std::string ProgressFileText(const BracketModel& model) {
     line("BracketSeedingType=" + ProgressFileValue(d.strBracketSeedingType));
     line("BracketEliminationType=" + ProgressFileValue(d.strBracketEliminationType));
     line("MainPlayers=" + std::to_string(model.intMainPlayers));
-    for (int i = 1; i <= kAthleteRows; ++i) {
-        std::string body = "Athlete=" + std::to_string(i);
-        for (int c = 1; c <= kAthleteCols; ++c) body += "|" + ProgressFileValue(model.AthleteArray.Get(i, c));
-        line(body);
-    }
-    for (int m = 1; m <= kMatchRows; ++m) {
-        std::string body = "Match=" + std::to_string(m);
-        for (int c = 1; c <= kMatchCols; ++c) body += "|" + ProgressFileValue(model.MatchArray.Get(m, c));
-        line(body);
-    }
-    for (int p = 1; p <= kPlaceRows; ++p) {
-        std::string body = "Winner=" + std::to_string(p);
-        for (int c = 1; c <= kPlaceCols; ++c) body += "|" + ProgressFileValue(model.WinnerArray.Get(p, c));
-        line(body);
-    }
+    // Every row of a table, empty or not: the key, the row number, then each column after a "|".
+    auto records = [&line](const char* key, const auto& table) {
+        using Table = std::decay_t<decltype(table)>;
+        for (int row = 1; row <= Table::RowCount; ++row) {
+            std::string body = key + std::to_string(row);
+            for (int c = 1; c <= Table::ColCount; ++c) body += "|" + ProgressFileValue(table.Get(row, c));
+            line(body);
+        }
+    };
+    records("Athlete=", model.AthleteArray);
+    records("Match=", model.MatchArray);
+    records("Winner=", model.WinnerArray);
     return text;
 }
 
@@ -97,24 +95,17 @@ std::string UpdateSavedBracketInfo(const BracketModel& model, const std::string&
 
 namespace {
 
-bool StartsWith(const std::string& line, const char* key, std::string& rest) {
-    const std::string k(key);
-    if (line.compare(0, k.size(), k) != 0) return false;
-    rest = line.substr(k.size());
+// The value of a progress-file line is the whole rest of the line after its key.
+bool StartsWith(const std::string& line, const std::string& key, std::string& rest) {
+    if (line.compare(0, key.size(), key) != 0) return false;
+    rest = line.substr(key.size());
     return true;
 }
 
-// A whole number of a progress file: digits only (blanks around allowed).
-int FileNumber(const std::string& text) {
-    const std::string t = TrimBlanks(text);
-    if (t.empty() || t.size() > 9) throw RuntimeError(platform::errTypeMismatch);
-    for (char c : t)
-        if (!std::isdigit(static_cast<unsigned char>(c))) throw RuntimeError(platform::errTypeMismatch);
-    return std::stoi(t);
-}
-
-// Cuts a record after its key into the row number and exactly `columns` values.
-std::vector<std::string> RecordFields(const std::string& rest, int columns, int rows, int& row) {
+// Cuts a record after its key into its row number and exactly the table's columns, and stores them
+// into that row. A row outside the table or a record with more or fewer columns is refused.
+template <class Table>
+std::vector<std::string> StoreRecord(const std::string& rest, Table& table) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     while (true) {
@@ -126,9 +117,10 @@ std::vector<std::string> RecordFields(const std::string& rest, int columns, int 
         fields.push_back(rest.substr(start, bar - start));
         start = bar + 1;
     }
-    row = FileNumber(fields[0]);
-    if (row < 1 || row > rows) throw RuntimeError(platform::errSubscriptOutOfRange);
-    if (static_cast<int>(fields.size()) != columns + 1) throw RuntimeError(platform::errSubscriptOutOfRange);
+    const int row = WholeNumber(fields[0]);
+    if (row < 1 || row > Table::RowCount) throw RuntimeError(platform::errSubscriptOutOfRange);
+    if (static_cast<int>(fields.size()) != Table::ColCount + 1) throw RuntimeError(platform::errSubscriptOutOfRange);
+    for (int c = 1; c <= Table::ColCount; ++c) table.Set(row, c, fields[static_cast<std::size_t>(c)]);
     return fields;
 }
 
@@ -145,45 +137,27 @@ ReloadedBracket ParseProgressFile(const std::vector<std::string>& lines, const s
         line.reserve(raw.size());
         for (char c : raw)
             if (c != '"') line += c;
+        if (ApplyDivisionDetailsLine(line, d, StartsWith)) continue;
         std::string rest;
-        int row = 0;
-        if (StartsWith(line, "DivisionFormatType=", rest)) {
-            d.strDivisionFileFormat = rest;
-        } else if (StartsWith(line, "DivisionNumber=", rest)) {
-            d.strDivisionNumber = rest;
-        } else if (StartsWith(line, "DivisionName=", rest)) {
-            d.strDivisionName = rest;
-        } else if (StartsWith(line, "BracketSeedingType=", rest)) {
-            d.strBracketSeedingType =
-                (rest == kSeedingByesInserted || rest == kSeedingSeparate) ? rest : std::string(kSeedingStandard);
-        } else if (StartsWith(line, "BracketEliminationType=", rest)) {
-            d.strBracketEliminationType = rest == kBrazilianRepechage ? kBrazilianRepechage : kSingleElimination;
-        } else if (StartsWith(line, "MainPlayers=", rest)) {
-            model.intMainPlayers = FileNumber(rest);
+        if (StartsWith(line, "MainPlayers=", rest)) {
+            model.intMainPlayers = WholeNumber(rest);
             countSeen = true;
         } else if (StartsWith(line, "Athlete=", rest)) {
-            const auto fields = RecordFields(rest, kAthleteCols, kAthleteRows, row);
-            for (int c = 1; c <= kAthleteCols; ++c) model.AthleteArray.Set(row, c, fields[static_cast<std::size_t>(c)]);
+            const auto fields = StoreRecord(rest, model.AthleteArray);
             result.athleteList.AddToAthleteGrid(fields[AthleteCol::ID], fields[AthleteCol::FirstName],
                                                 fields[AthleteCol::LastName], fields[AthleteCol::Rank],
                                                 fields[AthleteCol::School], fields[AthleteCol::Location]);
         } else if (StartsWith(line, "Match=", rest)) {
-            const auto fields = RecordFields(rest, kMatchCols, kMatchRows, row);
-            for (int c = 1; c <= kMatchCols; ++c) model.MatchArray.Set(row, c, fields[static_cast<std::size_t>(c)]);
+            StoreRecord(rest, model.MatchArray);
         } else if (StartsWith(line, "Winner=", rest)) {
-            const auto fields = RecordFields(rest, kPlaceCols, kPlaceRows, row);
-            for (int c = 1; c <= kPlaceCols; ++c) model.WinnerArray.Set(row, c, fields[static_cast<std::size_t>(c)]);
+            StoreRecord(rest, model.WinnerArray);
         }
     }
     if (!countSeen || model.intMainPlayers < 1 || model.intMainPlayers > 64)
         throw RuntimeError(platform::errInvalidCall);
 
     // Winners only ever move along the fixed numbering, whatever the file says.
-    for (int m = 1; m <= kMatchRows; ++m) {
-        const NextMatchEntry next = NextMatchOf(m);
-        model.MatchArray.Set(m, MatchCol::NextMatch, std::to_string(next.intMatch));
-        model.MatchArray.Set(m, MatchCol::NextPosition, std::to_string(next.intPosition));
-    }
+    model.RestoreNextMatchTable();
     model.intVisibleCols = VisibleColsForSize(BracketSizeFor(model.intMainPlayers));
     model.IdentifyWinners();
     return result;

@@ -2,22 +2,26 @@
 // location and school (sort by group, then deal over halves and quarters).
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "BracketModel.h"
 
 namespace bracket {
 
 namespace {
+// The number of first-round matches of a bracket size (2 to 64, a power of two); 0 for any other size.
+int FirstRoundMatches(int size) {
+    if (size < 2 || size > 64 || (size & (size - 1)) != 0) return 0;
+    return size / 2;
+}
 int FirstRoundStart(int size) { return 65 - size; }
 }  // namespace
 
 std::vector<int> BitReversalOrder(int size) {
-    std::vector<int> order;
-    if (size < 2 || size > 64 || (size & (size - 1)) != 0) return order;
-    const int m = size / 2;
-    if (m == 1) return {63};
+    const int m = FirstRoundMatches(size);
     int bits = 0;
     while ((1 << bits) < m) ++bits;
+    std::vector<int> order;
     for (int j = 0; j < m; ++j) {
         int reversed = 0;
         for (int b = 0; b < bits; ++b)
@@ -28,12 +32,10 @@ std::vector<int> BitReversalOrder(int size) {
 }
 
 std::vector<int> DealingOrder(int size) {
-    std::vector<int> order;
-    if (size < 2 || size > 64 || (size & (size - 1)) != 0) return order;
-    const int m = size / 2;
+    const int m = FirstRoundMatches(size);
     const int f = FirstRoundStart(size);
-    if (m == 1) return {63};
-    if (m == 2) return {61, 62};
+    if (m <= 2) return BitReversalOrder(size);  // one or two matches: 63, or 61 and 62
+    std::vector<int> order;
     for (int i = 0; i < m / 4; ++i) {
         order.push_back(f + i);
         order.push_back(f + m - 1 - i);
@@ -44,32 +46,26 @@ std::vector<int> DealingOrder(int size) {
 }
 
 std::vector<Placement> StandardPlacements(int n) {
-    std::vector<Placement> placements;
     const int size = BracketSizeFor(n);
-    if (size == 0) return placements;
-    const int m = size / 2;
-    const int doubles = n - m;  // first-round matches that receive two athletes
     const std::vector<int> order = BitReversalOrder(size);
-    std::vector<bool> two(static_cast<std::size_t>(kMatchRows + 1), false);
-    for (int j = 0; j < doubles; ++j) two[static_cast<std::size_t>(order[static_cast<std::size_t>(j)])] = true;
-    const int f = FirstRoundStart(size);
-    for (int match = f; match < f + m; ++match) {
+    const int m = static_cast<int>(order.size());
+    // The first n - m matches of the bit-reversal order receive a second athlete; the athletes then
+    // fill the places in match order, position 1 before position 2.
+    const std::set<int> doubles(order.begin(), order.begin() + std::clamp(n - m, 0, m));
+    std::vector<Placement> placements;
+    for (int match = FirstRoundStart(size); match < FirstRoundStart(size) + m; ++match) {
         placements.push_back({match, 1});
-        if (two[static_cast<std::size_t>(match)]) placements.push_back({match, 2});
+        if (doubles.count(match)) placements.push_back({match, 2});
     }
     return placements;
 }
 
 std::vector<Placement> SeparationPlacements(int n) {
+    const std::vector<int> order = DealingOrder(BracketSizeFor(n));
+    const int m = static_cast<int>(order.size());
+    // Dealt like cards: position 1 of every match in the dealing order, then position 2 in the same order.
     std::vector<Placement> placements;
-    const int size = BracketSizeFor(n);
-    if (size == 0) return placements;
-    const int m = size / 2;
-    const std::vector<int> order = DealingOrder(size);
-    for (int k = 0; k < n; ++k) {
-        if (k < m) placements.push_back({order[static_cast<std::size_t>(k)], 1});
-        else placements.push_back({order[static_cast<std::size_t>(k - m)], 2});
-    }
+    for (int k = 0; m > 0 && k < n; ++k) placements.push_back({order[static_cast<std::size_t>(k % m)], k < m ? 1 : 2});
     return placements;
 }
 
@@ -102,10 +98,13 @@ void BracketModel::SortAthleteArray02() {
 
     // Group sizes, in the order the groups first appear.
     std::vector<std::pair<std::string, int>> groups;
+    auto findGroup = [&groups](const std::string& key) {
+        return std::find_if(groups.begin(), groups.end(), [&key](const auto& g) { return g.first == key; });
+    };
     for (int r = 1; r <= kAthleteRows; ++r) {
         const std::string& key = AthleteArray.Get(r, AthleteCol::SortKey);
         if (key.empty()) continue;
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
+        const auto it = findGroup(key);
         if (it == groups.end()) groups.emplace_back(key, 1);
         else ++it->second;
     }
@@ -114,9 +113,8 @@ void BracketModel::SortAthleteArray02() {
     for (int r = 1; r <= kAthleteRows; ++r) {
         const std::string key = AthleteArray.Get(r, AthleteCol::SortKey);
         if (key.empty()) continue;
-        const auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
         char size[8];
-        std::snprintf(size, sizeof size, "%04d", it->second);
+        std::snprintf(size, sizeof size, "%04d", findGroup(key)->second);
         AthleteArray.Set(r, AthleteCol::SortKey, size + key);
     }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Shared set-up of the bracket tests: athlete lists, a begun division and a whole division played out.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "bracket/AthleteList.h"
@@ -36,16 +39,20 @@ inline std::string LastAt(const bracket::BracketModel& m, int match, int positio
     return m.MatchArray.Get(match, bracket::MatchCol::PositionStart(position) + 2);
 }
 
+// Records the winner of a match as the official does: open it, press Blue (1) or Red (2).
+inline void Record(bracket::BracketModel& model, int match, int position) {
+    model.intCurrentMatch = static_cast<std::int16_t>(match);
+    const std::string refusal = position == 1 ? model.BlueMatchWinner() : model.RedMatchWinner();
+    ASSERT_EQ(refusal, "") << "match " << match;
+}
+
 // Plays the green (next) match again and again until none is ready; `choose` names the winning
 // position of a match (default: position 1). `after` runs after each recorded result.
 inline int PlayAll(bracket::BracketModel& model, const std::function<int(int)>& choose = {},
                    const std::function<void()>& after = {}) {
     int played = 0;
     for (int guard = 0; guard < 200; ++guard) {
-        const auto colours = model.NextMatchHighlights();
-        int next = 0;
-        for (int m = 1; m <= bracket::kMatchRows && next == 0; ++m)
-            if (colours[static_cast<std::size_t>(m)] == bracket::MatchHighlight::Green) next = m;
+        const int next = model.NextMatchToCall();
         if (next == 0) break;
         model.intCurrentMatch = static_cast<std::int16_t>(next);
         const int p = choose ? choose(next) : 1;

@@ -143,29 +143,32 @@ TEST(BeginDivision, ByesCarriedForward) {
 
 TEST(BeginDivision, GridTextsOfTheFill) {
     BracketModel model = Begun(NumberedAthletes(3), kBrazilianRepechage);
-    const auto cells = model.MainBracketCells();
-    ASSERT_EQ(cells.size(), 144u);
-    const MatchCells& final = MatchGridLocation(63);
-    const MatchCells& semi = MatchGridLocation(62);
-    auto textAt = [&](int row, int col) {
+    auto textAt = [](const std::vector<GridText>& cells, GridCell cell) {
         for (const auto& c : cells)
-            if (c.intRow == row && c.intCol == col) return c.strText;
+            if (c.intRow == cell.Row && c.intCol == cell.Col) return c.strText;
         return std::string("?");
     };
-    EXPECT_EQ(textAt(final.Pos2Row, final.Pos2Col), "3 - F3 L3");
-    EXPECT_EQ(textAt(final.Pos1Row, final.Pos1Col), "");
-    EXPECT_EQ(textAt(semi.Pos2Row, semi.Pos2Col), "BYE");
+    // Every position cell, and under Brazilian repechage the three result cells, empty while undecided.
+    const auto cells = model.MainBracketCells();
+    ASSERT_EQ(cells.size(), 147u);
+    const MatchCells& final = MatchGridLocation(63);
+    const MatchCells& semi = MatchGridLocation(62);
+    EXPECT_EQ(textAt(cells, {final.Pos2Row, final.Pos2Col}), "3 - F3 L3");
+    EXPECT_EQ(textAt(cells, {final.Pos1Row, final.Pos1Col}), "");
+    EXPECT_EQ(textAt(cells, {semi.Pos2Row, semi.Pos2Col}), "BYE");
+    for (int m : {70, 71, 72}) EXPECT_EQ(textAt(cells, RepechageResultCell(m)), "") << m;
     model.intCurrentMatch = 61;
     ASSERT_EQ(model.BlueMatchWinner(), "");
     // Both pools are decided at once (athlete 2 against the opening bye, a bye against a bye): their
     // winners show in the result cells of 70 and 71.
     const auto after = model.MainBracketCells();
-    ASSERT_EQ(after.size(), 146u);
-    auto textAfter = [&](GridCell cell) {
-        for (const auto& c : after)
-            if (c.intRow == cell.Row && c.intCol == cell.Col) return c.strText;
-        return std::string("?");
-    };
-    EXPECT_EQ(textAfter(RepechageResultCell(70)), "2 - F2 L2");
-    EXPECT_EQ(textAfter(RepechageResultCell(71)), "BYE");
+    ASSERT_EQ(after.size(), 147u);
+    EXPECT_EQ(textAt(after, RepechageResultCell(70)), "2 - F2 L2");
+    EXPECT_EQ(textAt(after, RepechageResultCell(71)), "BYE");
+    // A cleared semi-final empties the pools, and with them the result cells.
+    ASSERT_EQ(model.ClearMatchWinner(), "");
+    EXPECT_EQ(textAt(model.MainBracketCells(), RepechageResultCell(70)), "");
+    // Under single elimination the result cells are left alone.
+    model.Details.strBracketEliminationType = kSingleElimination;
+    EXPECT_EQ(model.MainBracketCells().size(), 144u);
 }

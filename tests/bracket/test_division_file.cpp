@@ -34,7 +34,7 @@ TEST(DivisionFile, KeysAndValues) {
     EXPECT_EQ(c.details.strBracketEliminationType, "Brazilian Repechage");
     EXPECT_EQ(c.details.strDivisionFileFormat, "");
     EXPECT_TRUE(c.vecAthleteRecords.empty());
-    EXPECT_EQ(c.strLimitMessage, "");
+    EXPECT_EQ(c.LimitMessage(), "");
 
     struct Case { const char* line; const char* value; };
     const Case values[] = {
@@ -101,11 +101,11 @@ TEST(DivisionFile, SeventyAthletesAreReportedNotDroppedSilently) {
     for (int k = 1; k <= 70; ++k) lines.push_back("Athlete=\"" + std::to_string(k) + "|F|L|||\"");
     const DivisionFileContent c = ParseDivisionFile(lines, "");
     EXPECT_EQ(c.intAthletesDropped, 6);
-    EXPECT_EQ(c.strLimitMessage, "Bracketing only supports up to 64 athletes.");
+    EXPECT_EQ(c.LimitMessage(), "Bracketing only supports up to 64 athletes.");
     EXPECT_EQ(c.vecAthleteRecords.size(), 70u);
     EXPECT_EQ(c.athleteList.Cell(64, 1), "64");
     lines.resize(65);
-    EXPECT_EQ(ParseDivisionFile(lines, "").strLimitMessage, "");
+    EXPECT_EQ(ParseDivisionFile(lines, "").LimitMessage(), "");
 }
 
 TEST(DivisionFile, ReadsAFileAndReportsAMissingOne) {

@@ -7,14 +7,9 @@
 using namespace bracket;
 using bracket_test::Begun;
 using bracket_test::NumberedAthletes;
+using bracket_test::Record;
 
 namespace {
-
-void Record(BracketModel& model, int match, int position) {
-    model.intCurrentMatch = static_cast<std::int16_t>(match);
-    const std::string refusal = position == 1 ? model.BlueMatchWinner() : model.RedMatchWinner();
-    ASSERT_EQ(refusal, "") << "match " << match;
-}
 
 std::string Places(const BracketModel& model) {
     std::string text;
@@ -88,17 +83,28 @@ TEST(Places, ThreeAthletesSingleElimination) {
     EXPECT_EQ(Places(model), "C,A,B,,,,,");
 }
 
+// A beats B (57) and C (61, C beat D in 58); E beats F (59) and G (62, G beat H in 60). Either finalist
+// wins; G beats F in pool B, B beats C in pool A, and position 1 or 2 takes match 72.
 TEST(Places, BrazilianEightAthletes) {
-    // A beats B (57) and C (61, C beat D in 58); E beats F (59) and G (62, G beat H in 60).
-    BracketModel model = Begun(Lettered("ABCDEFGH"), kBrazilianRepechage);
-    for (int m : {57, 58, 59, 60, 61, 62}) Record(model, m, 1);
-    Record(model, 63, 1);   // A wins the final against E
-    Record(model, 71, 2);   // G beats F in pool B
-    EXPECT_EQ(Places(model), "A,,,G,F,,,");
-    Record(model, 70, 1);   // B beats C in pool A
-    model.SetReadyMatches();
-    Record(model, 72, 2);   // B beats E for 2nd
-    EXPECT_EQ(Places(model), "A,B,E,G,F,C,D,H");
+    struct Case { int finalWinner; int winner72; const char* afterPoolB; const char* places; };
+    const Case cases[] = {
+        // A wins: 72 is E against pool A's B; 4th is pool B's winner.
+        {1, 2, "A,,,G,F,,,", "A,B,E,G,F,C,D,H"},
+        // E wins: 72 is A against pool B's G; 4th is pool A's winner.
+        {2, 1, "E,,,,F,,,", "E,A,G,B,F,C,D,H"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finalWinner);
+        BracketModel model = Begun(Lettered("ABCDEFGH"), kBrazilianRepechage);
+        for (int m : {57, 58, 59, 60, 61, 62}) Record(model, m, 1);
+        Record(model, 63, c.finalWinner);
+        Record(model, 71, 2);
+        EXPECT_EQ(Places(model), c.afterPoolB);
+        Record(model, 70, 1);
+        model.SetReadyMatches();
+        Record(model, 72, c.winner72);
+        EXPECT_EQ(Places(model), c.places);
+    }
 }
 
 TEST(Places, BrazilianFullBracketAndTwoAthletes) {

@@ -104,7 +104,7 @@ TEST(ProgressFile, RoundTripIsByteExact) {
 }
 
 // "|" and double quotes inside values are written as "/" and "'", so every record keeps its columns.
-TEST(ProgressFile, SeparatorAndQuoteCharactersAreMended) {
+TEST(ProgressFile, SeparatorAndQuoteCharactersKeepTheColumns) {
     platform::TestServices services;
     AthleteList list;
     list.AddToAthleteGrid("1", "Ann \"Bo\"", "Lee|Ray", "Black", "Acme", "TX");

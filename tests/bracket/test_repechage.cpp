@@ -9,14 +9,9 @@ using bracket_test::Begun;
 using bracket_test::IdAt;
 using bracket_test::LastAt;
 using bracket_test::NumberedAthletes;
+using bracket_test::Record;
 
 namespace {
-
-void Record(BracketModel& model, int match, int position) {
-    model.intCurrentMatch = static_cast<std::int16_t>(match);
-    const std::string refusal = position == 1 ? model.BlueMatchWinner() : model.RedMatchWinner();
-    ASSERT_EQ(refusal, "") << "match " << match;
-}
 
 // Eight athletes A..H: A beats B (57) and C (61, C beat D in 58); E beats F (59) and G (62, G beat H in 60).
 BracketModel EightAthletes() {
@@ -119,31 +114,30 @@ TEST(Repechage, LadderShapeBySize) {
     }
 }
 
-TEST(Repechage, ThreeAthletesPoolOfAByeSettlesMatch72) {
-    BracketModel model = Begun(NumberedAthletes(3), kBrazilianRepechage);
-    Record(model, 61, 1);
-    EXPECT_EQ(model.Status(71), "Complete");
-    EXPECT_EQ(LastAt(model, 71, 1), "BYE");
-    EXPECT_EQ(LastAt(model, 71, 2), "BYE");
-    Record(model, 63, 2);  // athlete 3 (winner of 62) wins the final
-    EXPECT_EQ(model.Status(72), "Complete");
-    EXPECT_EQ(model.MatchArray.Get(72, MatchCol::WinnerPos), "1");
-}
-
-TEST(Repechage, TwoAthletesFinalLoserWinsMatch72AgainstABye) {
-    BracketModel model = Begun(NumberedAthletes(2), kBrazilianRepechage);
-    Record(model, 63, 1);
-    EXPECT_EQ(IdAt(model, 72, 1), "2");
-    EXPECT_EQ(LastAt(model, 72, 2), "BYE");
-    EXPECT_EQ(model.Status(72), "Complete");
-    EXPECT_EQ(model.MatchArray.Get(72, MatchCol::WinnerPos), "1");
-}
-
-TEST(Repechage, OneAthleteFinalLeavesMatch72NotReady) {
-    BracketModel model = Begun(NumberedAthletes(1), kBrazilianRepechage);
-    Record(model, 63, 1);
-    EXPECT_EQ(LastAt(model, 72, 1), "BYE");
-    EXPECT_EQ(model.Status(72), "Not Ready");
+// Match 72 in the smallest brackets: with three athletes pool B is a bye against a bye, with two the
+// final's loser meets a bye, with one the final's "loser" is the bye itself and 72 waits.
+TEST(Repechage, SmallBracketsSettleMatch72) {
+    struct Case { int n; int finalWinner; const char* pos1Last; const char* pos2Last; const char* status; const char* winner; };
+    const Case cases[] = {
+        {3, 2, "L1", "BYE", "Complete", "1"},  // athlete 3 (winner of 62) wins the final
+        {2, 1, "L2", "BYE", "Complete", "1"},
+        {1, 1, "BYE", "", "Not Ready", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        BracketModel model = Begun(NumberedAthletes(c.n), kBrazilianRepechage);
+        if (c.n == 3) {
+            Record(model, 61, 1);
+            EXPECT_EQ(model.Status(71), "Complete");
+            EXPECT_EQ(LastAt(model, 71, 1), "BYE");
+            EXPECT_EQ(LastAt(model, 71, 2), "BYE");
+        }
+        Record(model, 63, c.finalWinner);
+        EXPECT_EQ(LastAt(model, 72, 1), c.pos1Last);
+        EXPECT_EQ(LastAt(model, 72, 2), c.pos2Last);
+        EXPECT_EQ(model.Status(72), c.status);
+        EXPECT_EQ(model.MatchArray.Get(72, MatchCol::WinnerPos), c.winner);
+    }
 }
 
 // Two athletes with identical texts in opposite halves are two athletes: each finalist's pool holds

@@ -41,6 +41,15 @@ std::string IdOrder(const BracketModel& model, int n) {
     return text;
 }
 
+// The first round of the bracket for n athletes: matches first to first + matches - 1, halves and
+// quarters in match order.
+struct FirstRound {
+    int size, matches, first;
+    explicit FirstRound(int n) : size(BracketSizeFor(n)), matches(size / 2), first(65 - size) {}
+    bool InFirstHalf(int match) const { return match < first + matches / 2; }
+    int Quarter(int match) const { return (match - first) * 4 / matches; }
+};
+
 }  // namespace
 
 TEST(Seeding, OrdersOfTheFirstRound) {
@@ -87,12 +96,11 @@ TEST(Seeding, StandardWorkedPlacements) {
 TEST(Seeding, StandardEveryCountSpreadsTheByes) {
     for (int n = 1; n <= 64; ++n) {
         SCOPED_TRACE(n);
-        const int size = BracketSizeFor(n);
-        const int m = size / 2;
+        const FirstRound round(n);
         const auto placements = StandardPlacements(n);
         ASSERT_EQ(static_cast<int>(placements.size()), n);
-        const auto order = BitReversalOrder(size);
-        std::set<int> doubles(order.begin(), order.begin() + (n - m));
+        const auto order = BitReversalOrder(round.size);
+        std::set<int> doubles(order.begin(), order.begin() + (n - round.matches));
         std::map<int, int> count;
         for (std::size_t k = 0; k < placements.size(); ++k) {
             ++count[placements[k].intMatch];
@@ -101,14 +109,13 @@ TEST(Seeding, StandardEveryCountSpreadsTheByes) {
                             (placements[k].intMatch == placements[k - 1].intMatch && placements[k].intPosition == 2));
             }
         }
-        for (int match = 65 - size; match < 65 - size + m; ++match) {
-            EXPECT_EQ(count[match], doubles.count(match) ? 2 : 1) << match;
-        }
-        // Byes in the two halves differ by at most one.
+        // Every match holds one or two athletes; byes in the two halves differ by at most one.
         int byesFirstHalf = 0, byesSecondHalf = 0;
-        for (int match = 65 - size; match < 65 - size + m; ++match)
-            if (count[match] == 1) (match < 65 - size + m / 2 ? byesFirstHalf : byesSecondHalf)++;
-        if (m >= 2) {
+        for (int match = round.first; match < round.first + round.matches; ++match) {
+            EXPECT_EQ(count[match], doubles.count(match) ? 2 : 1) << match;
+            if (count[match] == 1) (round.InFirstHalf(match) ? byesFirstHalf : byesSecondHalf)++;
+        }
+        if (round.matches >= 2) {
             EXPECT_LE(std::abs(byesFirstHalf - byesSecondHalf), 1);
         }
     }
@@ -137,24 +144,24 @@ TEST(Seeding, SeparationWorkedPlacements) {
     for (const auto& p : sixtyThree) EXPECT_FALSE(p.intMatch == 24 && p.intPosition == 2);
 }
 
-// A group of at most half the bracket starts in different first-round matches, and neighbours in the
-// order start in opposite halves.
+// A group of at most half the bracket starts in different first-round matches; neighbours in the
+// order start in opposite halves, and athletes two apart in the same half but different quarters.
 TEST(Seeding, SeparationDealsGroupsOverHalvesAndQuarters) {
     for (int n = 2; n <= 64; ++n) {
         SCOPED_TRACE(n);
-        const int size = BracketSizeFor(n);
-        const int m = size / 2;
+        const FirstRound round(n);
         const auto placements = SeparationPlacements(n);
         ASSERT_EQ(static_cast<int>(placements.size()), n);
-        const int groupSize = std::min(n, m);
+        const int groupSize = std::min(n, round.matches);
+        auto matchOf = [&placements](int k) { return placements[static_cast<std::size_t>(k)].intMatch; };
         std::set<int> matches;
-        for (int k = 0; k < groupSize; ++k) matches.insert(placements[static_cast<std::size_t>(k)].intMatch);
+        for (int k = 0; k < groupSize; ++k) matches.insert(matchOf(k));
         EXPECT_EQ(static_cast<int>(matches.size()), groupSize);
-        if (size >= 4) {
-            const int half = 65 - size + m / 2;
-            for (int k = 0; k + 1 < groupSize; ++k)
-                EXPECT_NE(placements[static_cast<std::size_t>(k)].intMatch < half,
-                          placements[static_cast<std::size_t>(k + 1)].intMatch < half);
+        for (int k = 0; k + 1 < groupSize && round.size >= 4; ++k)
+            EXPECT_NE(round.InFirstHalf(matchOf(k)), round.InFirstHalf(matchOf(k + 1))) << k;
+        for (int k = 0; k + 2 < groupSize && round.size >= 8; ++k) {
+            EXPECT_EQ(round.InFirstHalf(matchOf(k)), round.InFirstHalf(matchOf(k + 2))) << k;
+            EXPECT_NE(round.Quarter(matchOf(k)), round.Quarter(matchOf(k + 2))) << k;
         }
     }
 }

@@ -90,6 +90,45 @@ TEST(BracketTables, GridCellsAreFixedAndAllDifferent) {
     EXPECT_THROW(MatchGridLocation(0), platform::RuntimeError);
 }
 
+// The cells the bracket window draws: rounds of the main bracket by their rule, the final, both
+// repechage ladders, the second-and-third match and the three result cells.
+TEST(BracketTables, GridCellsOfTheBracketWindowLayout) {
+    auto cells = [](int m) {
+        const MatchCells& c = MatchGridLocation(m);
+        return std::vector<int>{c.Pos1Row, c.Pos1Col, c.Pos2Row, c.Pos2Col, c.MidRow, c.MidCol};
+    };
+    // Round r: the first half of its matches in column r, the second half in column 14 - r; the k-th
+    // match of a half has position 1 in row 2^(r+2) k + 2^r - 1, position 2 2^(r+1) rows below it and
+    // its middle cell half-way.
+    const int roundFirst[] = {1, 33, 49, 57, 61};
+    const int roundLast[] = {32, 48, 56, 60, 62};
+    for (int r = 0; r < 5; ++r) {
+        const int half = (roundLast[r] - roundFirst[r] + 1) / 2;
+        for (int m = roundFirst[r]; m <= roundLast[r]; ++m) {
+            SCOPED_TRACE(m);
+            const bool left = m < roundFirst[r] + half;
+            const int k = (m - roundFirst[r]) % half;
+            const int col = left ? r : 14 - r;
+            const int p = (4 << r) * k + (1 << r) - 1;
+            EXPECT_EQ(cells(m), (std::vector<int>{p, col, p + (2 << r), col, p + (1 << r), col}));
+        }
+    }
+    struct Case { int match; std::vector<int> cells; };
+    const Case cases[] = {
+        {63, {31, 5, 31, 9, 31, 7}},  {64, {70, 0, 72, 0, 71, 0}},    {65, {70, 14, 72, 14, 71, 14}},
+        {66, {71, 1, 73, 1, 72, 1}},  {67, {71, 13, 73, 13, 72, 13}}, {68, {72, 2, 74, 2, 73, 2}},
+        {69, {72, 12, 74, 12, 73, 12}}, {70, {73, 3, 75, 3, 74, 3}},  {71, {73, 11, 75, 11, 74, 11}},
+        {72, {67, 5, 69, 5, 68, 5}},  {33, {1, 1, 5, 1, 3, 1}},       {62, {15, 10, 47, 10, 31, 10}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cells(c.match), c.cells) << c.match;
+    struct Result { int match; int row; int col; };
+    for (const auto& r : {Result{70, 74, 4}, Result{71, 74, 10}, Result{72, 68, 6}}) {
+        const GridCell cell = RepechageResultCell(r.match);
+        EXPECT_EQ(cell.Row, r.row) << r.match;
+        EXPECT_EQ(cell.Col, r.col) << r.match;
+    }
+}
+
 TEST(BracketTables, AthleteTexts) {
     struct Case { const char* id; const char* first; const char* last; const char* display; const char* lines; const char* console; };
     const Case cases[] = {
