@@ -3,6 +3,7 @@
 // at 100, 1,000 and 10,000 rows in use.
 #include <benchmark/benchmark.h>
 
+#include "../tests/sparring/engine/TypicalMatch.h"
 #include "platform/EventYield.h"
 #include "platform/Time.h"
 #include "sparring/engine/clsOSScore.h"
@@ -17,16 +18,9 @@ struct Match {
     ScoringArray scratch;
 
     explicit Match(std::int64_t rows) {
-        score.ResetScore();
-        score.SetNumberOfJudges(4);
-        score.SetJudgesToConfirm(2);
-        score.SetSecondsToConfirm(1.5);
-        score.SetMaxOpportunityPoints(4);
-        score.SetPenaltyMethod("DEDUCT");
+        ConfigureTypicalMatch(score, 3);
         score.SetAllowTechnicalPoint(true);
         score.SetTechPointsForTwo(1);
-        score.SetCurrentRound(1);
-        score.SetMaxRounds(3);
         score.SetInitialized(true);
         // A table of confirmed judge events with a console entry every tenth row, all in round 1.
         ScoringArray table(1);
@@ -90,7 +84,7 @@ void BM_ConsoleEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_ConsoleEntry)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond)->Complexity();
 
-// Resets cost nothing per unused row: a fresh object and a reset of a full-capacity-free table.
+// A reset between matches: it costs nothing per unused row of the table's 100,000.
 void BM_ResetScore(benchmark::State& state) {
     Match m(100);
     for (auto _ : state) {

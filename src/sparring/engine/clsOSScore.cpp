@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
+#include <optional>
 
+#include "FalseOnFailure.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 
@@ -24,6 +25,57 @@ double RoundToOneDecimal(double value) { return platform::RoundHalfEven(value * 
 int VoteColumn(double judge) { return colJudge1 + static_cast<int>(judge) - 1; }
 int TechVoteColumn(double judge) { return colTechJudge1 + static_cast<int>(judge) - 1; }
 
+double Opponent(double side) { return side == SideBlue ? SideRed : SideBlue; }
+
+// The fixed amount of a bonus or penalty entry (types 3 to 8) and the type of the row that mirrors
+// it for the opponent under "ADD" (0 for none). Points entries (types 1 and 2) carry their own amount.
+struct FixedEntry {
+    double Points = 0;
+    double MirrorType = 0;
+};
+
+FixedEntry FixedEntryOf(int type) {
+    switch (type) {
+        case AddBonus: return {1, 0};
+        case RemoveBonus: return {-1, 0};
+        case HalfPenalty: return {-0.5, AddBonus};
+        case ReverseHalfPenalty: return {0.5, RemoveBonus};
+        case FullPenalty: return {-1, AddBonus};
+        case ReverseFullPenalty: return {1, RemoveBonus};
+        default: return {};
+    }
+}
+
+// Types 0 to 4 count as score, 5 to 8 as penalty; a row of any other type counts nowhere.
+bool IsScoreType(double type) { return type == 0 || type == 1 || type == 2 || type == 3 || type == 4; }
+bool IsPenaltyType(double type) { return type == 5 || type == 6 || type == 7 || type == 8; }
+
+bool IsPointsEntry(int type) { return type == AddPoints || type == RemovePoints; }
+
+// The side strictly ahead, or 0 when the scores are level.
+double SideAhead(double blue, double red) {
+    if (blue > red) return SideBlue;
+    if (red > blue) return SideRed;
+    return WinnerNone;
+}
+
+// The side whose lead reaches the spread (a lead equal to it counts), or 0.
+double SpreadLeader(double blue, double red, double spread) {
+    const double side = SideAhead(blue, red);
+    return std::fabs(blue - red) >= spread ? side : WinnerNone;
+}
+
+// The winner when a side's penalty reaches the limit; Blue is tested first, so when both have
+// reached it Red wins.
+double DeductionsWinner(double bluePenalty, double redPenalty, double maxDeductions) {
+    if (std::fabs(bluePenalty) >= maxDeductions) return SideRed;
+    if (std::fabs(redPenalty) >= maxDeductions) return SideBlue;
+    return WinnerNone;
+}
+
+// A tie-break tally becomes the nearest whole number to its value plus the row's amount.
+void AddWhole(std::int16_t& tally, double amount) { tally = platform::CInt(tally + amount); }
+
 }  // namespace
 
 clsOSScore::clsOSScore(const platform::TickSource& ticks, platform::EventYield& yield)
@@ -32,7 +84,7 @@ clsOSScore::clsOSScore(const platform::TickSource& ticks, platform::EventYield& 
 // ---- Gets ----
 bool clsOSScore::Running() const { return m_running; }
 bool clsOSScore::Initialized() const { return m_initialized; }
-bool clsOSScore::Processing() const { return m_processing; }
+bool clsOSScore::Processing() const { return false; }  // never set: the engine has no background work
 double clsOSScore::BlueScore() const { return m_blueScore; }
 double clsOSScore::RedScore() const { return m_redScore; }
 double clsOSScore::BluePenalty() const { return m_bluePenalty; }
@@ -163,13 +215,16 @@ const InputLogRow& clsOSScore::InputLogEntry(std::int32_t row) const {
 
 // ---- Tables ----------------------------------------------------------------------------------
 
+std::span<ScoringRow> clsOSScore::UsedRows() { return std::span<ScoringRow>(m_scoringTable).subspan(1); }
+std::span<const ScoringRow> clsOSScore::UsedRows() const {
+    return std::span<const ScoringRow>(m_scoringTable).subspan(1);
+}
+
 void clsOSScore::ClearTables() {
     // The tables hold only the rows in use, so clearing them costs nothing per unused row; the
     // vectors keep their capacity for the next match.
     m_scoringTable.resize(1);
-    m_scoringTable[0] = kEmptyRow;
     m_inputLog.resize(1);
-    m_inputLog[0] = kEmptyLogRow;
 }
 
 std::int32_t clsOSScore::FreeRowIndex() {
@@ -186,8 +241,8 @@ void clsOSScore::AppendLogRow(const InputLogRow& row) {
 bool clsOSScore::GetScoringArray(ScoringArray& dblArray) const {
     dblArray.clear();
     dblArray.push_back(kEmptyRow);
-    for (std::size_t i = 1; i < m_scoringTable.size(); ++i) {
-        if (m_scoringTable[i][colPointType] == 0) dblArray.push_back(m_scoringTable[i]);
+    for (const ScoringRow& row : UsedRows()) {
+        if (row[colPointType] == 0) dblArray.push_back(row);  // judge events only
     }
     dblArray.push_back(kEmptyRow);
     return false;
@@ -215,10 +270,9 @@ bool clsOSScore::SetScoringArray(const ScoringArray& dblArray) {
 bool clsOSScore::ResetScoringArrayRoundsBestof3(ScoringArray& dblfrmOSMatchArray, double dblRound) {
     // Close the table up behind the dropped rows, so no cleared row can end a later scan early
     // and hide the rows after it.
-    const auto firstDropped =
-        std::stable_partition(m_scoringTable.begin() + 1, m_scoringTable.end(),
-                              [dblRound](const ScoringRow& row) { return !(row[colRound] > dblRound); });
-    m_scoringTable.erase(firstDropped, m_scoringTable.end());
+    const auto dropped = std::remove_if(m_scoringTable.begin() + 1, m_scoringTable.end(),
+                                        [dblRound](const ScoringRow& row) { return row[colRound] > dblRound; });
+    m_scoringTable.erase(dropped, m_scoringTable.end());
     GetCurrentHistoryArray(dblfrmOSMatchArray);
     RecalculateTotals();
     CheckForWinner();
@@ -228,31 +282,27 @@ bool clsOSScore::ResetScoringArrayRoundsBestof3(ScoringArray& dblfrmOSMatchArray
 // ---- Lifecycle -------------------------------------------------------------------------------
 
 bool clsOSScore::StartScore() {
-    try {
+    return FalseOnFailure([this] {
         if (m_running || !m_initialized) return true;
         m_running = true;
         CheckForWinner();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool clsOSScore::StopScore() {
-    try {
+    return FalseOnFailure([this] {
         if (m_running) {
             m_running = false;
             CheckForWinner();
         }
         CheckForWinner();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool clsOSScore::ResetScore() {
-    try {
+    return FalseOnFailure([this] {
         if (m_running) return true;
         m_initialized = false;
         m_matchOver = false;
@@ -289,19 +339,15 @@ bool clsOSScore::ResetScore() {
         m_roundThreeWinRule.clear();
         ClearTables();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool clsOSScore::ResetScoringArrays() {
-    try {
+    return FalseOnFailure([this] {
         if (m_running) return true;
         ClearTables();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 // ---- Judge presses ---------------------------------------------------------------------------
@@ -337,7 +383,7 @@ void clsOSScore::LogJudgeInput(double dblMilliseconds, double dblJudge, double d
 
 bool clsOSScore::JudgeScore(std::int16_t intScoreCode, double dblRound, const std::string& strTime,
                             double dblMilliseconds) {
-    try {
+    return FalseOnFailure([&] {
         std::string digits;
         for (char c : strTime)
             if (c != ':') digits.push_back(c);
@@ -365,20 +411,17 @@ bool clsOSScore::JudgeScore(std::int16_t intScoreCode, double dblRound, const st
         RecalculateTotals();
         CheckForWinner();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 void clsOSScore::ConfirmJudgePoint(double dblMilliseconds, double dblJudge, double dblPlayer, double dblPoints,
                                    double dblRound, double dblClock) {
     const int own = VoteColumn(dblJudge);
     const double window = m_secondsToConfirm * 1000.0;
-    const bool mayJoin = m_running || m_allowBoundaryScoring;
 
-    if (mayJoin) {
-        for (std::size_t i = 1; i < m_scoringTable.size(); ++i) {
-            ScoringRow& row = m_scoringTable[i];
+    // While scoring is stopped, boundary presses may still join the events open in the table.
+    if (m_running || m_allowBoundaryScoring) {
+        for (ScoringRow& row : UsedRows()) {
             if (row[colRowState] != 1) continue;
             if (!(std::fabs(row[colFirstPressMs] - dblMilliseconds) < window)) continue;
             if (row[own] != 0) continue;
@@ -438,11 +481,7 @@ void clsOSScore::ConfirmTechnicalPoint(double dblMilliseconds, double dblJudge, 
         if (!(row[colAwarded] > 0)) return;
         const double techVotes = row[colTechJudge1] + row[colTechJudge2] + row[colTechJudge3] + row[colTechJudge4];
         if (techVotes < m_judgesToConfirm) return;
-        const double points = row[colPoints];
-        if (points == 1) row[colTech] = m_techPointsForOne;
-        else if (points == 2) row[colTech] = m_techPointsForTwo;
-        else if (points == 3) row[colTech] = m_techPointsForThree;
-        else if (points == 4) row[colTech] = m_techPointsForFour;
+        if (const auto bonus = TechPointsFor(row[colPoints])) row[colTech] = *bonus;
         if (row[colTech] < 1) return;
         row[colAwarded] = row[colPoints] + row[colTech];
         return;
@@ -451,67 +490,48 @@ void clsOSScore::ConfirmTechnicalPoint(double dblMilliseconds, double dblJudge, 
 
 // ---- Console entries -------------------------------------------------------------------------
 
-double clsOSScore::TechBonusFor(double dblPoints) const {
-    const double size = std::fabs(dblPoints);
-    double bonus = 0;
-    if (size == 1) bonus = m_techPointsForOne;
-    else if (size == 2) bonus = m_techPointsForTwo;
-    else if (size == 3) bonus = m_techPointsForThree;
-    else if (size == 4) bonus = m_techPointsForFour;
-    return dblPoints < 0 ? -bonus : bonus;
+std::optional<double> clsOSScore::TechPointsFor(double dblPoints) const {
+    if (dblPoints == 1) return m_techPointsForOne;
+    if (dblPoints == 2) return m_techPointsForTwo;
+    if (dblPoints == 3) return m_techPointsForThree;
+    if (dblPoints == 4) return m_techPointsForFour;
+    return std::nullopt;
+}
+
+double clsOSScore::MirrorTypeOf(int type) const {
+    return m_penaltyMethod == "ADD" ? FixedEntryOf(type).MirrorType : 0;
 }
 
 bool clsOSScore::TechModifyScore(double dblPlayer, double dblPointType, double dblPoints, double dblRound,
                                  double dblTime, bool blnAddTechPoint) {
-    try {
+    return FalseOnFailure([&] {
         if (!(dblPointType >= 1 && dblPointType <= 8 && dblPointType == std::floor(dblPointType))) return false;
         const int type = static_cast<int>(dblPointType);
 
+        // Removed points take away their technical bonus with them.
         double bonus = 0;
-        if (blnAddTechPoint) {
-            if (type == AddPoints && dblPoints > 0) bonus = TechBonusFor(dblPoints);
-            if (type == RemovePoints && dblPoints < 0) bonus = TechBonusFor(dblPoints);
+        if (blnAddTechPoint && type == AddPoints) bonus = TechPointsFor(dblPoints).value_or(0);
+        if (blnAddTechPoint && type == RemovePoints) {
+            if (const auto removed = TechPointsFor(-dblPoints)) bonus = -*removed;
         }
 
-        const bool mirrored = m_penaltyMethod == "ADD";
-        const double opponent = dblPlayer == SideBlue ? SideRed : SideBlue;
         auto log = [&](double side, double kind, double points) {
             LogJudgeInput(0, 0, side, kind, points, dblRound, dblTime);
         };
-        switch (type) {
-            case AddPoints:
-            case RemovePoints:
-                log(dblPlayer, type, dblPoints);
-                if (blnAddTechPoint) log(dblPlayer, 9, bonus);
-                break;
-            case AddBonus: log(dblPlayer, 3, 1); break;
-            case RemoveBonus: log(dblPlayer, 4, -1); break;
-            case HalfPenalty:
-                log(dblPlayer, 5, -0.5);
-                if (mirrored) log(opponent, 3, 0.5);
-                break;
-            case ReverseHalfPenalty:
-                log(dblPlayer, 6, 0.5);
-                if (mirrored) log(opponent, 4, -0.5);
-                break;
-            case FullPenalty:
-                log(dblPlayer, 7, -1);
-                if (mirrored) log(opponent, 3, 1);
-                break;
-            case ReverseFullPenalty:
-                log(dblPlayer, 8, 1);
-                if (mirrored) log(opponent, 4, -1);
-                break;
-            default: break;
+        if (IsPointsEntry(type)) {
+            log(dblPlayer, type, dblPoints);
+            if (blnAddTechPoint) log(dblPlayer, 9, bonus);
+        } else {
+            const double points = FixedEntryOf(type).Points;
+            log(dblPlayer, type, points);
+            if (const double mirror = MirrorTypeOf(type)) log(Opponent(dblPlayer), mirror, -points);
         }
 
         AddConsoleEntry(0, dblPlayer, dblPointType, dblPoints, bonus, dblRound, dblTime);
         RecalculateTotals();
         CheckForWinner();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool clsOSScore::AddConsoleEntry(double dblFirstPressMs, double dblPlayer, double dblPointType, double dblPoints,
@@ -533,27 +553,15 @@ bool clsOSScore::AddConsoleEntry(double dblFirstPressMs, double dblPlayer, doubl
         if (withTech) row[colTech] = dblTechPoints;
     };
 
-    double points = 0;
-    double mirrorType = 0;
-    switch (type) {
-        case AddPoints:
-        case RemovePoints:
-            write(dblPlayer, dblPointType, dblPoints, dblPoints + dblTechPoints, true);
-            return true;
-        case AddBonus: points = 1; break;
-        case RemoveBonus: points = -1; break;
-        case HalfPenalty: points = -0.5; mirrorType = AddBonus; break;
-        case ReverseHalfPenalty: points = 0.5; mirrorType = RemoveBonus; break;
-        case FullPenalty: points = -1; mirrorType = AddBonus; break;
-        case ReverseFullPenalty: points = 1; mirrorType = RemoveBonus; break;
-        default: return true;
+    if (IsPointsEntry(type)) {
+        write(dblPlayer, dblPointType, dblPoints, dblPoints + dblTechPoints, true);
+        return true;
     }
+    // A bonus or penalty is worth its fixed amount whatever points were passed; under "ADD" a
+    // penalty is also the opponent's bonus of the same size.
+    const double points = FixedEntryOf(type).Points;
     write(dblPlayer, dblPointType, points, points, false);
-    // Under "ADD" a penalty is also the opponent's bonus of the same size.
-    if (mirrorType != 0 && m_penaltyMethod == "ADD") {
-        const double opponent = dblPlayer == SideBlue ? SideRed : SideBlue;
-        write(opponent, mirrorType, -points, -points, false);
-    }
+    if (const double mirror = MirrorTypeOf(type)) write(Opponent(dblPlayer), mirror, -points, -points, false);
     return true;
 }
 
@@ -564,17 +572,15 @@ bool clsOSScore::RecalculateTotals() {
     double roundScoreBlue = 0, roundScoreRed = 0, roundPenaltyBlue = 0, roundPenaltyRed = 0;
     const double round = m_currentRound;
 
-    for (std::size_t i = 1; i < m_scoringTable.size(); ++i) {
-        const ScoringRow& row = m_scoringTable[i];
-        if (row[colRowState] == 0) break;
+    for (const ScoringRow& row : UsedRows()) {
         const double type = row[colPointType];
         const bool blue = row[colPlayer] == SideBlue;
         const double awarded = row[colAwarded];
         const bool inRound = row[colRound] == round;
-        if (type == 0 || type == 1 || type == 2 || type == 3 || type == 4) {
+        if (IsScoreType(type)) {
             (blue ? blueScore : redScore) += awarded;
             if (inRound) (blue ? roundScoreBlue : roundScoreRed) += awarded;
-        } else if (type == 5 || type == 6 || type == 7 || type == 8) {
+        } else if (IsPenaltyType(type)) {
             (blue ? bluePenalty : redPenalty) += awarded;
             if (inRound) (blue ? roundPenaltyBlue : roundPenaltyRed) += awarded;
         }
@@ -619,115 +625,112 @@ void clsOSScore::BoundaryWait() {
 }
 
 void clsOSScore::RunTieBreaks() {
-    m_turningKickPointsBlue = m_turningKickPointsRed = 0;
-    m_headKickPointsBlue = m_headKickPointsRed = 0;
-    m_bodyKickPointsBlue = m_bodyKickPointsRed = 0;
-    m_punchCountBlue = m_punchCountRed = 0;
-    m_roundDeductionsBlue = m_roundDeductionsRed = 0;
+    // Whole-number tallies of one side's techniques in the current round.
+    struct Tally {
+        std::int16_t TurningKickPoints = 0, HeadKickPoints = 0, BodyKickPoints = 0, PunchCount = 0,
+                     RoundDeductions = 0;
+    };
+    Tally blueTally, redTally;
 
     const double round = m_currentRound;
     const double head = m_headKickValue, body = m_bodyKickValue, punch = m_punchValue;
-    for (std::size_t i = 1; i < m_scoringTable.size(); ++i) {
-        const ScoringRow& row = m_scoringTable[i];
-        if (row[colRowState] == 0) break;
+    for (const ScoringRow& row : UsedRows()) {
         if (row[colRound] != round) continue;
         const double type = row[colPointType];
-        const bool blue = row[colPlayer] == SideBlue;
+        Tally& tally = row[colPlayer] == SideBlue ? blueTally : redTally;
         if (type == 0 || type == 1 || type == 2) {
+            // A row may count under several techniques; unconfirmed judge rows count their points
+            // (their award is still 0), removals take away.
             const double p = row[colPoints], t = row[colTech], a = row[colAwarded];
             const double size = std::fabs(p);
-            std::int16_t& turning = blue ? m_turningKickPointsBlue : m_turningKickPointsRed;
-            std::int16_t& headKick = blue ? m_headKickPointsBlue : m_headKickPointsRed;
-            std::int16_t& bodyKick = blue ? m_bodyKickPointsBlue : m_bodyKickPointsRed;
-            std::int16_t& punches = blue ? m_punchCountBlue : m_punchCountRed;
-            if (size == head && t != 0) turning = platform::CInt(turning + static_cast<double>(platform::CInt(a)));
-            if (size == body && t != 0) turning = platform::CInt(turning + static_cast<double>(platform::CInt(a)));
-            if (size == head && t == 0) headKick = platform::CInt(headKick + p);
-            if (size == body && t == 0) bodyKick = platform::CInt(bodyKick + p);
-            if (size == punch) punches = platform::CInt(punches + (p > 0 ? 1.0 : -1.0));
-        } else if (type == 5 || type == 6 || type == 7 || type == 8) {
-            std::int16_t& deductions = blue ? m_roundDeductionsBlue : m_roundDeductionsRed;
-            deductions = platform::CInt(deductions + row[colAwarded]);
+            if (size == head && t != 0) AddWhole(tally.TurningKickPoints, platform::CInt(a));
+            if (size == body && t != 0) AddWhole(tally.TurningKickPoints, platform::CInt(a));
+            if (size == head && t == 0) AddWhole(tally.HeadKickPoints, p);
+            if (size == body && t == 0) AddWhole(tally.BodyKickPoints, p);
+            if (size == punch) AddWhole(tally.PunchCount, p > 0 ? 1 : -1);
+        } else if (IsPenaltyType(type)) {
+            AddWhole(tally.RoundDeductions, row[colAwarded]);
         }
     }
 
     struct Criterion {
         const char* rule;
-        std::int16_t blue, red;
+        std::int16_t Tally::*count;
     };
-    const Criterion criteria[] = {
-        {"Turning Kicks", m_turningKickPointsBlue, m_turningKickPointsRed},
-        {"Head Kicks", m_headKickPointsBlue, m_headKickPointsRed},
-        {"Body Kicks", m_bodyKickPointsBlue, m_bodyKickPointsRed},
-        {"Punches", m_punchCountBlue, m_punchCountRed},
+    static constexpr Criterion criteria[] = {
+        {"Turning Kicks", &Tally::TurningKickPoints},
+        {"Head Kicks", &Tally::HeadKickPoints},
+        {"Body Kicks", &Tally::BodyKickPoints},
+        {"Punches", &Tally::PunchCount},
         // Deductions are negative: the tally nearer to 0 has fewer and wins.
-        {"Deductions", m_roundDeductionsBlue, m_roundDeductionsRed},
+        {"Deductions", &Tally::RoundDeductions},
     };
     for (const Criterion& c : criteria) {
-        if (c.blue == c.red) continue;
+        const std::int16_t blue = blueTally.*c.count, red = redTally.*c.count;
+        if (blue == red) continue;
         m_currentRoundWinRule = c.rule;
-        m_currentRoundWinner = c.blue > c.red ? SideBlue : SideRed;
+        m_currentRoundWinner = blue > red ? SideBlue : SideRed;
         return;
     }
 }
 
-bool clsOSScore::CheckForWinner() {
-    if (m_winner != 0) return false;
+clsOSScore::Decision clsOSScore::LeadRulesDecision(bool roundEndCounts, double bluePenalty, double redPenalty) const {
+    const double blue = m_blueDisplayScore, red = m_redDisplayScore;
+    // In the match a rule also decides at the end of the round before its first round.
+    auto inForce = [&](std::int16_t firstRound) {
+        return m_currentRound >= firstRound || (roundEndCounts && m_roundOver && m_currentRound >= firstRound - 1);
+    };
+    if (m_allowPointSpread && inForce(m_firstPointSpreadRound)) {
+        if (const double side = SpreadLeader(blue, red, m_pointSpread)) return {side, "Point Spread"};
+    }
+    // Once a side has reached the ceiling the side ahead has too; level scores never win.
+    if (m_allowCeiling && (blue >= m_ceiling || red >= m_ceiling) && inForce(m_firstPointCeilingRound)) {
+        if (const double side = SideAhead(blue, red)) return {side, "Point Ceiling"};
+    }
+    if (m_maxDeductions > 0 && m_allowMaxDeductions) {
+        if (const double side = DeductionsWinner(bluePenalty, redPenalty, m_maxDeductions))
+            return {side, "Penalty Deductions"};
+    }
+    return {};
+}
 
-    const double& blue = m_blueDisplayScore;
-    const double& red = m_redDisplayScore;
+void clsOSScore::DecideRound(double side, const char* rule) {
+    m_currentRoundWinner = side;
+    StopScore();
+    m_currentRoundWinRule = rule;
+}
+
+void clsOSScore::DecideMatch(double side, const char* rule) {
+    m_winner = side;
+    StopScore();
+    m_winningRule = rule;
+}
+
+bool clsOSScore::CheckForWinner() {
+    if (m_winner != WinnerNone) return false;
 
     if (m_bestOf3) {
-        if (m_currentRoundWinner != 0) return false;
-
-        auto decideRound = [this](double side, const char* rule) {
-            m_currentRoundWinner = side;
-            StopScore();
-            m_currentRoundWinRule = rule;
-        };
+        if (m_currentRoundWinner != WinnerNone) return false;
 
         if (m_roundOver && m_allowHighScore) {
             if (m_allowBoundaryScoring) {
                 BoundaryWait();
-                // A decision recorded while we waited stands.
-                if (m_winner != 0) return false;
+                // A match decision recorded while we waited stands.
+                if (m_winner != WinnerNone) return false;
             }
-            if (m_currentRoundWinner == 0) {
-                if (blue > red) decideRound(SideBlue, "Superiority");
-                else if (red > blue) decideRound(SideRed, "Superiority");
-                else RunTieBreaks();
+            // So does a round decision; otherwise the totals as they stand after the wait decide.
+            if (m_currentRoundWinner == WinnerNone) {
+                if (const double side = SideAhead(m_blueDisplayScore, m_redDisplayScore))
+                    DecideRound(side, "Superiority");
+                else
+                    RunTieBreaks();
             }
-        } else {
-            bool decided = false;
-            if (m_allowPointSpread && m_currentRound >= m_firstPointSpreadRound) {
-                if (blue > red && blue - red >= m_pointSpread) {
-                    decideRound(SideBlue, "Point Spread");
-                    decided = true;
-                } else if (red > blue && red - blue >= m_pointSpread) {
-                    decideRound(SideRed, "Point Spread");
-                    decided = true;
-                }
-            }
-            if (!decided && m_allowCeiling && (blue >= m_ceiling || red >= m_ceiling) &&
-                m_currentRound >= m_firstPointCeilingRound && blue != red) {
-                if (blue > red && blue >= m_ceiling) {
-                    decideRound(SideBlue, "Point Ceiling");
-                    decided = true;
-                } else if (red > blue && red >= m_ceiling) {
-                    decideRound(SideRed, "Point Ceiling");
-                    decided = true;
-                }
-            }
-            if (!decided && m_maxDeductions > 0 && m_allowMaxDeductions) {
-                if (std::fabs(m_currentRoundPenaltyBlue) >= m_maxDeductions)
-                    decideRound(SideRed, "Penalty Deductions");
-                else if (std::fabs(m_currentRoundPenaltyRed) >= m_maxDeductions)
-                    decideRound(SideBlue, "Penalty Deductions");
-            }
+        } else if (const Decision d = LeadRulesDecision(false, m_currentRoundPenaltyBlue, m_currentRoundPenaltyRed)) {
+            DecideRound(d.Side, d.Rule);
         }
 
-        // Store the round (only the three regulation rounds have slots).
-        if (m_currentRoundWinner != 0) {
+        // Only the three regulation rounds have slots: an overtime round never counts.
+        if (m_currentRoundWinner != WinnerNone) {
             if (m_currentRound == 1) {
                 m_roundOneWinner = m_currentRoundWinner;
                 m_roundOneWinRule = m_currentRoundWinRule;
@@ -743,83 +746,30 @@ bool clsOSScore::CheckForWinner() {
         const double rounds[3] = {m_roundOneWinner, m_roundTwoWinner, m_roundThreeWinner};
         m_roundsWonBlue = static_cast<std::int16_t>(std::count(std::begin(rounds), std::end(rounds), SideBlue));
         m_roundsWonRed = static_cast<std::int16_t>(std::count(std::begin(rounds), std::end(rounds), SideRed));
-        if (m_winner != 0) return false;
-        if (m_roundsWonBlue >= 2) {
-            m_winner = SideBlue;
-            StopScore();
-            m_winningRule = "Best Of 3";
-        } else if (m_roundsWonRed >= 2) {
-            m_winner = SideRed;
-            StopScore();
-            m_winningRule = "Best Of 3";
-        }
+        if (m_roundsWonBlue >= 2)
+            DecideMatch(SideBlue, "Best Of 3");
+        else if (m_roundsWonRed >= 2)
+            DecideMatch(SideRed, "Best Of 3");
         return false;
     }
-
-    auto decideMatch = [this](double side, const char* rule) {
-        m_winner = side;
-        StopScore();
-        m_winningRule = rule;
-    };
 
     if (m_matchOver && m_allowHighScore) {
         if (m_allowBoundaryScoring) {
             BoundaryWait();
             // A decision recorded while we waited stands.
-            if (m_winner != 0) return false;
+            if (m_winner != WinnerNone) return false;
         }
-        if (blue > red) {
-            decideMatch(SideBlue, "Superiority");
+        if (const double side = SideAhead(m_blueDisplayScore, m_redDisplayScore)) {
+            DecideMatch(side, "Superiority");
             return false;
         }
-        if (red > blue) {
-            decideMatch(SideRed, "Superiority");
-            return false;
-        }
+        // A level match in the superiority period goes on until a side scores.
         if (!m_wooSiGirokActive) {
-            decideMatch(WinnerTie, "Tie");
+            DecideMatch(WinnerTie, "Tie");
             return false;
         }
     }
 
-    if (m_allowPointSpread) {
-        auto spread = [&]() {
-            if (blue > red && blue - red >= m_pointSpread) {
-                decideMatch(SideBlue, "Point Spread");
-                return true;
-            }
-            if (red > blue && red - blue >= m_pointSpread) {
-                decideMatch(SideRed, "Point Spread");
-                return true;
-            }
-            return false;
-        };
-        bool decided = m_currentRound >= m_firstPointSpreadRound && spread();
-        // The lead also counts at the end of the round before the first spread round.
-        if (!decided && m_roundOver && m_currentRound >= m_firstPointSpreadRound - 1) decided = spread();
-        if (decided) return false;
-    }
-
-    if (m_allowCeiling && (blue >= m_ceiling || red >= m_ceiling)) {
-        if (m_currentRound >= m_firstPointCeilingRound && blue != red) {
-            decideMatch(blue > red ? SideBlue : SideRed, "Point Ceiling");
-            return false;
-        }
-        if (m_roundOver && m_currentRound >= m_firstPointCeilingRound - 1 && blue != red) {
-            decideMatch(blue > red ? SideBlue : SideRed, "Point Ceiling");
-            return false;
-        }
-    }
-
-    if (m_maxDeductions > 0 && m_allowMaxDeductions) {
-        if (std::fabs(m_bluePenalty) >= m_maxDeductions) {
-            decideMatch(SideRed, "Penalty Deductions");
-            return false;
-        }
-        if (std::fabs(m_redPenalty) >= m_maxDeductions) {
-            decideMatch(SideBlue, "Penalty Deductions");
-            return false;
-        }
-    }
+    if (const Decision d = LeadRulesDecision(true, m_bluePenalty, m_redPenalty)) DecideMatch(d.Side, d.Rule);
     return false;
 }

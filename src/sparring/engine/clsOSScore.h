@@ -1,4 +1,3 @@
-// engine-interface-ready
 #pragma once
 // The score object of one sparring match: rules configuration, judge-press log, scoring table,
 // judges' confirmation window, the official's entries, totals, display scores and winner rules.
@@ -6,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -257,12 +258,28 @@ private:
     bool CheckForWinner();
 
     // Helpers
+    // A round or match decision of the spread, ceiling or deduction rules; Side 0: none.
+    struct Decision {
+        double Side = WinnerNone;
+        const char* Rule = "";
+        explicit operator bool() const { return Side != WinnerNone; }
+    };
+    std::span<ScoringRow> UsedRows();  // rows 1 to ScoringRowsUsed()
+    std::span<const ScoringRow> UsedRows() const;
     void ClearTables();
     std::int32_t FreeRowIndex();  // appends an empty row and returns its index; 0 when full
     void AppendLogRow(const InputLogRow& row);
     void BoundaryWait();
     void RunTieBreaks();
-    double TechBonusFor(double dblPoints) const;
+    // The spread, ceiling and deduction rules in their order, on the given penalties; with
+    // roundEndCounts a rule also decides at the end of the round before its first round.
+    Decision LeadRulesDecision(bool roundEndCounts, double bluePenalty, double redPenalty) const;
+    void DecideRound(double side, const char* rule);
+    void DecideMatch(double side, const char* rule);
+    // The technical bonus for 1 to 4 points; nothing for any other value.
+    std::optional<double> TechPointsFor(double dblPoints) const;
+    // The type of the opponent's row that mirrors a penalty entry under "ADD"; 0 for none.
+    double MirrorTypeOf(int type) const;
 
     const platform::TickSource& m_ticks;
     platform::EventYield& m_yield;
@@ -270,7 +287,6 @@ private:
 
     bool m_running = false;
     bool m_initialized = false;
-    bool m_processing = false;
 
     double m_numberOfJudges = 0;
     double m_judgesToConfirm = 0;
@@ -331,18 +347,9 @@ private:
     double m_lastInputMilliseconds = 0;
     std::int16_t m_roundsWonBlue = 0;
     std::int16_t m_roundsWonRed = 0;
-    std::int16_t m_turningKickPointsBlue = 0;
-    std::int16_t m_turningKickPointsRed = 0;
-    std::int16_t m_headKickPointsBlue = 0;
-    std::int16_t m_headKickPointsRed = 0;
-    std::int16_t m_bodyKickPointsBlue = 0;
-    std::int16_t m_bodyKickPointsRed = 0;
-    std::int16_t m_punchCountBlue = 0;
-    std::int16_t m_punchCountRed = 0;
-    std::int16_t m_roundDeductionsBlue = 0;
-    std::int16_t m_roundDeductionsRed = 0;
 
-    // Rows in use only: index 0 is the unused row 0, rows 1..size()-1 are in use (no holes).
+    // Rows in use only: index 0 is the unused row 0, rows 1..size()-1 are in use (no holes; every
+    // colRowState is above 0), so the scans walk UsedRows() and need no test for the end.
     std::vector<ScoringRow> m_scoringTable;
     std::vector<InputLogRow> m_inputLog;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "FalseOnFailure.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 
@@ -42,7 +43,7 @@ void clsTimer::SetSecondsRemaining(std::int32_t lngSeconds) {
 }
 
 bool clsTimer::ResetTimer(std::int32_t lngTimerSeconds) {
-    try {
+    return FalseOnFailure([&] {
         if (m_running) return true;
         // Work the duration out before touching anything: a duration that does not fit leaves the
         // clock exactly as it was instead of half reset.
@@ -53,30 +54,30 @@ bool clsTimer::ResetTimer(std::int32_t lngTimerSeconds) {
         m_millisecondsExpended = 0;
         TimeRemaining();  // catches its own failure (minutes beyond 16 bits leave the text empty)
         return true;
-    } catch (const platform::RuntimeError&) {
-        return false;
-    }
+    });
 }
 
 bool clsTimer::StartTimer() {
-    try {
+    return FalseOnFailure([this] {
         if (m_running) return true;
         if (m_displayMillisecondsRemaining <= 0 && !m_cycleOnce) return true;
         m_cycleOnce = false;
         m_running = true;
         m_currentMillisecondStartTime = m_ticks.Ticks();
         return true;
-    } catch (const platform::RuntimeError&) {
-        return false;
-    }
+    });
+}
+
+std::int64_t clsTimer::ExpendedSinceStart() const {
+    // On the 64-bit monotonic count the difference is right however long the system has been up.
+    return m_ticks.Ticks() - m_currentMillisecondStartTime;
 }
 
 bool clsTimer::SecondsRemaining() {
-    try {
+    return FalseOnFailure([this] {
         if (!m_running) return true;
-        // Elapsed time on the 64-bit monotonic count: right however long the system has been up.
-        const std::int64_t expended = m_ticks.Ticks() - m_currentMillisecondStartTime;
-        const std::int64_t remaining = static_cast<std::int64_t>(m_totalMillisecondsRemaining) - expended;
+        const std::int64_t expended = ExpendedSinceStart();
+        const std::int64_t remaining = m_totalMillisecondsRemaining - expended;
         if (remaining < kLastSecondMs) {
             m_displayMillisecondsRemaining = 0;
             m_millisecondsExpended = 0;
@@ -86,17 +87,14 @@ bool clsTimer::SecondsRemaining() {
         m_millisecondsExpended = ToLong(expended);
         m_displayMillisecondsRemaining = ToLong(remaining);
         return true;
-    } catch (const platform::RuntimeError&) {
-        return false;
-    }
+    });
 }
 
 bool clsTimer::StopTimer() {
-    try {
+    return FalseOnFailure([this] {
         if (!m_running) return true;
-        m_running = false;
-        const std::int64_t expended = m_ticks.Ticks() - m_currentMillisecondStartTime;
-        const std::int64_t remaining = static_cast<std::int64_t>(m_totalMillisecondsRemaining) - expended;
+        m_running = false;  // first, so a failure below still leaves the clock stopped
+        const std::int64_t remaining = m_totalMillisecondsRemaining - ExpendedSinceStart();
         if (remaining < kLastSecondMs) {
             m_totalMillisecondsRemaining = 0;
             m_displayMillisecondsRemaining = 0;
@@ -106,9 +104,7 @@ bool clsTimer::StopTimer() {
         m_totalMillisecondsRemaining = ToLong(remaining);
         m_displayMillisecondsRemaining = m_totalMillisecondsRemaining;
         return true;
-    } catch (const platform::RuntimeError&) {
-        return false;
-    }
+    });
 }
 
 bool clsTimer::EndTimer() {
@@ -121,7 +117,7 @@ bool clsTimer::EndTimer() {
 }
 
 bool clsTimer::TimeRemaining() {
-    try {
+    return FalseOnFailure([this] {
         m_displayTimeRemaining.clear();
         const double ms = static_cast<double>(m_displayMillisecondsRemaining);
         const double minutes = std::floor(ms / 60000.0);
@@ -131,7 +127,5 @@ bool clsTimer::TimeRemaining() {
         if (secondsText.size() < 2) secondsText.insert(0, "0");
         m_displayTimeRemaining = std::to_string(static_cast<int>(minutes)) + ":" + secondsText;
         return true;
-    } catch (const platform::RuntimeError&) {
-        return false;
-    }
+    });
 }

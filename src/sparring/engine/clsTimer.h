@@ -34,6 +34,8 @@ public:
     bool TimeRemaining();     // rebuilds the display text from the polled time
 
 private:
+    std::int64_t ExpendedSinceStart() const;  // milliseconds since the last start, as of now
+
     const platform::TickSource& m_ticks;
     std::int32_t m_totalMillisecondsRemaining = 0;
     std::int64_t m_currentMillisecondStartTime = 0;

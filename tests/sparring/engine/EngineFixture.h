@@ -7,6 +7,7 @@
 
 #include "platform/EventYield.h"
 #include "platform/Time.h"
+#include "TypicalMatch.h"
 #include "sparring/engine/clsOSScore.h"
 
 struct EngineTest : ::testing::Test {
@@ -17,14 +18,7 @@ struct EngineTest : ::testing::Test {
     EngineTest() {
         // The boundary wait must always move on in tests: each pass lets 10 ms go by.
         yield.Step = [this] { ticks.Advance(10); };
-        score.ResetScore();
-        score.SetNumberOfJudges(4);
-        score.SetJudgesToConfirm(2);
-        score.SetSecondsToConfirm(1.5);
-        score.SetMaxOpportunityPoints(4);
-        score.SetPenaltyMethod("DEDUCT");
-        score.SetCurrentRound(1);
-        score.SetMaxRounds(2);
+        ConfigureTypicalMatch(score, 2);
         score.SetInitialized(true);
     }
 

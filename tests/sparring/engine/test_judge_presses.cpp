@@ -8,6 +8,15 @@ namespace {
 
 using JudgePressTest = EngineTest;
 
+// Technical presses count, a 2-point technique earns 1 bonus point, and scoring runs.
+struct TechnicalPressTest : EngineTest {
+    TechnicalPressTest() {
+        score.SetAllowTechnicalPoint(true);
+        score.SetTechPointsForTwo(1);
+    }
+    void SetUp() override { Start(); }
+};
+
 TEST_F(JudgePressTest, DecodesAllFortyCodes) {
     const char* codes[4] = {"abc1ydef2z", "ghi3Jjkl4L", "mno5[pqr6]", "stu7/vwx8\\"};
     score.SetJudgesToConfirm(1);  // every press confirms at once: one row per press
@@ -92,11 +101,8 @@ TEST_F(JudgePressTest, ZeroPressTimeMeansNow) {
     EXPECT_EQ(score.LastInputMilliseconds(), 123'456);
 }
 
-TEST_F(JudgePressTest, WorkedExampleOfConfirmationAndTechnicalBonus) {
+TEST_F(TechnicalPressTest, WorkedExampleOfConfirmationAndTechnicalBonus) {
     score.SetNumberOfJudges(3);
-    score.SetAllowTechnicalPoint(true);
-    score.SetTechPointsForTwo(1);
-    Start();
 
     Press('b', 10'000);  // judge 1 Blue 2 opens
     EXPECT_EQ(Row(1)[colJudge1], 2);
@@ -128,9 +134,7 @@ TEST_F(JudgePressTest, WorkedExampleOfConfirmationAndTechnicalBonus) {
     EXPECT_EQ(score.InputLogRowsUsed(), 5);
 }
 
-TEST_F(JudgePressTest, JoiningWindowIsStrictTechnicalWindowInclusive) {
-    score.SetAllowTechnicalPoint(true);
-    Start();
+TEST_F(TechnicalPressTest, JoiningWindowIsStrictTechnicalWindowInclusive) {
     Press('b', 10'000);
     Press('h', 11'500);  // exactly the window: opens a new event
     ASSERT_EQ(score.ScoringRowsUsed(), 2);
@@ -187,11 +191,9 @@ TEST_F(JudgePressTest, SameJudgeNeverJoinsOwnEventAndValueMustMatch) {
     EXPECT_EQ(Row(1)[colAwarded], 2);
 }
 
-TEST_F(JudgePressTest, TechnicalVotes) {
-    score.SetAllowTechnicalPoint(true);
+TEST_F(TechnicalPressTest, TechnicalVotes) {
     score.SetTechPointsForThree(1);
     score.SetTechPointsForOne(0);
-    Start();
     Press('c', 10'000);  // judge 1 Blue 3
     Press('i', 10'100);  // judge 2 joins: confirmed
     Press('z', 10'200);  // judge 1 Red technical: no Red event of judge 1
@@ -221,10 +223,7 @@ TEST_F(JudgePressTest, TechnicalVotes) {
     EXPECT_EQ(Row(2)[colAwarded], 1);
 }
 
-TEST_F(JudgePressTest, TechnicalVoteBeforeConfirmationCountsLater) {
-    score.SetAllowTechnicalPoint(true);
-    score.SetTechPointsForTwo(1);
-    Start();
+TEST_F(TechnicalPressTest, TechnicalVoteBeforeConfirmationCountsLater) {
     Press('b', 10'000);
     Press('y', 10'100);  // recorded, event not confirmed
     EXPECT_EQ(Row(1)[colTechJudge1], 1);
@@ -235,10 +234,7 @@ TEST_F(JudgePressTest, TechnicalVoteBeforeConfirmationCountsLater) {
     EXPECT_EQ(Row(1)[colAwarded], 3);
 }
 
-TEST_F(JudgePressTest, ConsoleEntryEndsTheTechnicalSearch) {
-    score.SetAllowTechnicalPoint(true);
-    score.SetTechPointsForTwo(1);
-    Start();
+TEST_F(TechnicalPressTest, ConsoleEntryEndsTheTechnicalSearch) {
     Press('b', 10'000);
     Press('h', 10'100);
     Entry(2, AddBonus);

@@ -119,6 +119,23 @@ TEST_F(ScoreTest, ResetClearsAllButTheKeptValues) {
     EXPECT_TRUE(score.OTExcludeDeductions());
 }
 
+TEST_F(ScoreTest, ResetScoringArraysClearsTheTablesOnly) {
+    score.SetBestOf3(true);
+    Entry(1, AddPoints, 3);
+    Entry(2, HalfPenalty);
+    ASSERT_TRUE(score.ResetScoringArrays());
+    EXPECT_EQ(score.ScoringRowsUsed(), 0);
+    EXPECT_EQ(score.InputLogRowsUsed(), 0);
+    // The totals stand until the next recalculation.
+    EXPECT_EQ(score.BlueScore(), 3);
+    EXPECT_EQ(score.BlueDisplayScore(), 3);
+    EXPECT_EQ(score.RedPenalty(), -0.5);
+    EXPECT_TRUE(score.BestOf3());
+    Entry(1, AddBonus);
+    EXPECT_EQ(score.BlueScore(), 1);
+    EXPECT_EQ(score.RedPenalty(), 0);
+}
+
 TEST_F(ScoreTest, TechniqueValuesAreWholeNumbers) {
     struct Case {
         const char* text;

@@ -17,6 +17,16 @@ struct TimerTest : ::testing::Test {
         timer.SecondsRemaining();
         if (timer.Running()) timer.TimeRemaining();
     }
+
+    // A clock with less than a second left starts, and its first poll stops it at 0:00.
+    void ExpectOnePassOnly() {
+        EXPECT_TRUE(timer.StartTimer());
+        EXPECT_TRUE(timer.Running());
+        Poll();
+        EXPECT_FALSE(timer.Running());
+        EXPECT_EQ(timer.DisplayMillisecondsRemaining(), 0);
+        EXPECT_EQ(timer.DisplayTimeRemaining(), "0:00");
+    }
 };
 
 TEST_F(TimerTest, NewClockIsEmpty) {
@@ -80,11 +90,7 @@ TEST_F(TimerTest, ResetToZeroStartsAndStopsAtFirstPoll) {
     ASSERT_TRUE(timer.ResetTimer(0));
     EXPECT_EQ(timer.DisplayMillisecondsRemaining(), 999);
     EXPECT_EQ(timer.DisplayTimeRemaining(), "0:00");
-    timer.StartTimer();
-    EXPECT_TRUE(timer.Running());
-    Poll();
-    EXPECT_FALSE(timer.Running());
-    EXPECT_EQ(timer.DisplayTimeRemaining(), "0:00");
+    ExpectOnePassOnly();
 }
 
 TEST_F(TimerTest, RunOutClockStartsOnlyWithCycleOnce) {
@@ -98,12 +104,8 @@ TEST_F(TimerTest, RunOutClockStartsOnlyWithCycleOnce) {
     EXPECT_FALSE(timer.Running());
 
     timer.SetCycleOnce(true);
-    EXPECT_TRUE(timer.StartTimer());
-    EXPECT_TRUE(timer.Running());
-    EXPECT_FALSE(timer.CycleOnce());
-    Poll();
-    EXPECT_FALSE(timer.Running());
-    EXPECT_EQ(timer.DisplayTimeRemaining(), "0:00");
+    ExpectOnePassOnly();
+    EXPECT_FALSE(timer.CycleOnce());  // cleared by the start it allowed
 }
 
 TEST_F(TimerTest, StopBanksTheRestAndResumes) {
@@ -136,14 +138,17 @@ TEST_F(TimerTest, StopInTheLastSecondEmptiesTheClock) {
     EXPECT_EQ(timer.DisplayTimeRemaining(), "0:00");
 }
 
-TEST_F(TimerTest, ResetRefusedWhileRunning) {
+TEST_F(TimerTest, ResetAndStartChangeNothingWhileRunning) {
     timer.ResetTimer(90);
     timer.StartTimer();
     ticks.Advance(2'000);
     EXPECT_TRUE(timer.ResetTimer(30));
+    EXPECT_TRUE(timer.StartTimer());  // a second start does not restart the count either
     EXPECT_TRUE(timer.Running());
     EXPECT_EQ(timer.TotalMillisecondsRemaining(), 90'999);
     EXPECT_EQ(timer.CurrentMillisecondStartTime(), 50'000);
+    Poll();
+    EXPECT_EQ(timer.DisplayTimeRemaining(), "1:28");
 }
 
 TEST_F(TimerTest, ResetWithDurationThatDoesNotFitChangesNothing) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "EngineFixture.h"
+#include "platform/RuntimeError.h"
 
 namespace {
 
@@ -173,67 +174,62 @@ TEST_F(WinnerTest, NoWaitWithoutBoundaryScoringOrAfterTheDeadline) {
     EXPECT_EQ(score.Winner(), WinnerTie);
 }
 
-TEST_F(WinnerTest, DecisionDuringTheWaitStands) {
-    score.SetAllowHighScore(true);
-    score.SetAllowBoundaryScoring(true);
-    Start();
-    Entry(2, AddPoints, 3);
-    Press('b', static_cast<double>(ticks.Ticks()));
-    score.SetMatchOver(true);
-    yield.Step = [&] {
-        ticks.Advance(100);
-        if (score.Winner() == 0) {  // the official's "K.O" for Blue while the rules wait
-            score.SetWinner(1);
-            score.SetWinningRule("K.O");
-        }
+TEST_F(WinnerTest, DecisionsRecordedDuringTheWaitStand) {
+    // Red leads 3 to 0 and a Blue press is still open when time runs out; while the rules wait
+    // for late presses the official records a decision, which the rules must not overwrite.
+    struct Case {
+        const char* name;
+        bool bestOf3;
+        bool roundDecision;  // the official decides the round (else the match)
+        const char* rule;
     };
-    score.StopScore();
-    EXPECT_EQ(score.Winner(), 1);
-    EXPECT_EQ(score.WinningRule(), "K.O");
-}
-
-TEST_F(WinnerTest, RoundDecisionDuringTheWaitStands) {
-    score.SetBestOf3(true);
-    score.SetAllowHighScore(true);
-    score.SetAllowBoundaryScoring(true);
-    Start();
-    Entry(2, AddPoints, 3);
-    Press('b', static_cast<double>(ticks.Ticks()));
-    score.SetRoundOver(true);
-    yield.Step = [&] {
-        ticks.Advance(100);
-        if (score.CurrentRoundWinner() == 0) {
-            score.SetCurrentRoundWinner(1);
-            score.SetCurrentRoundWinRule("Woo-Si-Girok");
-        }
+    const Case cases[] = {
+        {"match decision", false, false, "K.O"},
+        {"best-of-3 round decision", true, true, "Woo-Si-Girok"},
+        {"match decision in best of 3", true, false, "Red D.Q"},
     };
-    score.StopScore();
-    EXPECT_EQ(score.CurrentRoundWinner(), 1);
-    EXPECT_EQ(score.CurrentRoundWinRule(), "Woo-Si-Girok");
-    EXPECT_EQ(score.RoundOneWinner(), 1);
-    EXPECT_EQ(score.RoundOneWinRule(), "Woo-Si-Girok");
-}
-
-TEST_F(WinnerTest, MatchDecisionDuringABestOf3WaitStands) {
-    score.SetBestOf3(true);
-    score.SetAllowHighScore(true);
-    score.SetAllowBoundaryScoring(true);
-    score.SetRoundOneWinner(2);
-    score.SetCurrentRound(2);
-    Start();
-    Entry(2, AddPoints, 3);
-    Press('b', static_cast<double>(ticks.Ticks()));
-    score.SetRoundOver(true);
-    yield.Step = [&] {
-        ticks.Advance(100);
-        if (score.Winner() == 0) {
-            score.SetWinner(1);
-            score.SetWinningRule("Red D.Q");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigureTypicalMatch(score, 3);
+        score.SetPenaltyMethod("NONE");
+        score.SetInitialized(true);
+        score.SetBestOf3(c.bestOf3);
+        score.SetAllowHighScore(true);
+        score.SetAllowBoundaryScoring(true);
+        score.SetRoundOver(false);  // kept by the reset
+        if (c.bestOf3 && !c.roundDecision) {  // Red took round 1: a Red round 2 would end the match
+            score.SetRoundOneWinner(2);
+            score.SetCurrentRound(2);
         }
-    };
-    score.StopScore();
-    EXPECT_EQ(score.Winner(), 1);
-    EXPECT_EQ(score.WinningRule(), "Red D.Q");
+        Start();
+        Entry(2, AddPoints, 3);
+        Press('b', static_cast<double>(ticks.Ticks()));
+        if (c.bestOf3)
+            score.SetRoundOver(true);
+        else
+            score.SetMatchOver(true);
+        yield.Step = [&] {
+            ticks.Advance(100);
+            if (c.roundDecision && score.CurrentRoundWinner() == 0) {
+                score.SetCurrentRoundWinner(1);
+                score.SetCurrentRoundWinRule(c.rule);
+            } else if (!c.roundDecision && score.Winner() == 0) {
+                score.SetWinner(1);
+                score.SetWinningRule(c.rule);
+            }
+        };
+        score.StopScore();
+        if (c.roundDecision) {
+            EXPECT_EQ(score.CurrentRoundWinner(), 1);
+            EXPECT_EQ(score.CurrentRoundWinRule(), c.rule);
+            EXPECT_EQ(score.RoundOneWinner(), 1);  // stored in its round all the same
+            EXPECT_EQ(score.RoundOneWinRule(), c.rule);
+            EXPECT_EQ(score.Winner(), 0);
+        } else {
+            EXPECT_EQ(score.Winner(), 1);
+            EXPECT_EQ(score.WinningRule(), c.rule);
+        }
+    }
 }
 
 TEST_F(WinnerTest, BoundaryWaitAcrossThe32BitTickWrap) {
@@ -386,6 +382,10 @@ TEST_F(BestOf3Test, TieBreaks) {
          {Make(AddPoints, 1, 1, R), Make(AddPoints, 1, 1, R), Make(AddPoints, 1, 1, R), Make(RemovePoints, 1, -1, R),
           Make(AddPoints, 2, 1, R), Make(AddPoints, 2, 1, R)},
          0, ""},
+        {"punches before deductions",
+         {Make(AddPoints, 1, 1, R), Make(AddPoints, 1, 1, R), Make(AddBonus, 2, 1, R), Make(AddBonus, 2, 1, R),
+          Make(FullPenalty, 1, -1, R)},
+         1, "Punches"},
         {"fewer deductions",
          {Make(AddPoints, 1, 1, R), Make(AddPoints, 2, 1, R), Make(FullPenalty, 1, -1, R)}, 2, "Deductions"},
         {"a half penalty alone changes nothing",
@@ -414,6 +414,24 @@ TEST_F(BestOf3Test, TieBreaks) {
         EXPECT_EQ(score.CurrentRoundWinner(), c.winner);
         EXPECT_EQ(score.CurrentRoundWinRule(), c.rule);
     }
+}
+
+TEST_F(BestOf3Test, FailureInTheRulesReachesOnlyTheCopyFunctions) {
+    // A turning kick worth more than a whole-number tally holds: the tie break overflows.
+    auto huge = Make(AddPoints, 1, 3, 1, 1);
+    huge[colAwarded] = 40'000;
+    ScoringArray rows{ScoringRow{}, huge, Make(AddPoints, 2, 40'000, 1), ScoringRow{}};
+    score.SetRoundOver(true);
+    EXPECT_THROW(score.SetScoringArray(rows), platform::RuntimeError);
+    EXPECT_EQ(score.ScoringRowsUsed(), 2);  // replaced and totalled before the rules ran
+    EXPECT_EQ(score.BlueScore(), 40'000);
+
+    // The score functions catch it, return False and keep what they wrote.
+    EXPECT_FALSE(Entry(2, HalfPenalty));
+    EXPECT_EQ(score.ScoringRowsUsed(), 3);
+    EXPECT_EQ(score.RedPenalty(), -0.5);
+    EXPECT_FALSE(score.StopScore());
+    EXPECT_EQ(score.CurrentRoundWinner(), 0);
 }
 
 TEST_F(BestOf3Test, TieBreakDoesNotStopScoring) {
