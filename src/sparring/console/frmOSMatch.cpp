@@ -38,23 +38,8 @@ frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmOSMatch");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Tarnivel 2023 - Sparring");
-    QFont controlsFont("MS Sans Serif");
-    controlsFont.setPointSizeF(8.25);
-    setFont(controlsFont);
-
     BuildMenus();
-    sstOlympicSparring = new QTabWidget(this);
-    sstOlympicSparring->setObjectName("sstOlympicSparring");
-    setCentralWidget(sstOlympicSparring);
-    tabControllerSetup = new QWidget;
-    tabControllerSetup->setObjectName("sstOlympicSparring_0");
-    tabMatchSetup = new QWidget;
-    tabMatchSetup->setObjectName("sstOlympicSparring_1");
-    tabMatch = new QWidget;
-    tabMatch->setObjectName("sstOlympicSparring_2");
-    sstOlympicSparring->addTab(tabControllerSetup, "Controller Setup");
-    sstOlympicSparring->addTab(tabMatchSetup, "Match Setup");
-    sstOlympicSparring->addTab(tabMatch, "Match");
+    BuildMainTabs();
     BuildControllerSetupTab();
     BuildMatchSetupTab();
     BuildMatchTab();
@@ -67,6 +52,7 @@ frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
     Form_Load();
     InitMatchOperation();
     InitOperatorScoring();
+    StyleFrames();
 }
 
 frmOSMatch::~frmOSMatch() = default;
@@ -303,32 +289,19 @@ std::int16_t frmOSMatch::TranslateASCIIKey(std::int16_t intKeyAscii) const { ret
 
 void frmOSMatch::cboASCIIInputDefault_Click() {
     const std::string text = Text(cboASCIIInputDefault);
-    if (text == "Tarnivel") {
-        strDefaultKeySet = "Tarnivel";
-    } else if (text.rfind("RingMaster", 0) == 0) {
-        strDefaultKeySet = "RingMaster";
-    } else if (text == "MatchTool") {
-        strDefaultKeySet = "MatchTool";
-    } else {
-        return;
+    for (const judges::KeySetEntry& set : judges::KeySetEntries) {
+        if (text == set.entry) {
+            strDefaultKeySet = set.name;
+            LoadDefaultASCIIKeys();
+            return;
+        }
     }
-    LoadDefaultASCIIKeys();
 }
 
 // ---- View Bracket, Exit, closing, side swap -------------------------------------------------------------
 
 void frmOSMatch::cmdViewBracket_Click() {
     // The sparring bracket window is not part of the program yet; the button does nothing until it is.
-    try {
-        if (m_blnBracketDisplay && frmSparringBracket) {
-            frmSparringBracket->showNormal();
-            frmSparringBracket->raise();
-            return;
-        }
-    } catch (const platform::RuntimeError& e) {
-        platform::services().dialogs->MsgBox(
-            platform::SuffixedFailureMessage(e, " occurred while attempting to load Sparring Bracket."));
-    }
 }
 
 void frmOSMatch::File_Exit_Click() {

@@ -1,4 +1,3 @@
-// console-layout-ready
 #pragma once
 // The sparring console: the one window in which a sparring match is set up, run and closed.
 //
@@ -9,7 +8,7 @@
 // buttons, key routing); each group connects its own handlers with the functor form of connect.
 //
 // Event filters: the console does not override eventFilter(); a group that needs focus or key
-// events of a control installs its own small filter object (see FocusWatcher in frmOSMatch.cpp).
+// events of a control installs its own small filter object (see FocusWatcher in frmOSMatch_Setup.cpp).
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
@@ -376,9 +375,11 @@ protected:
 private:
     // Construction of the layout (frmOSMatch_Layout.cpp).
     void BuildMenus();
+    void BuildMainTabs();
     void BuildControllerSetupTab();
     void BuildMatchSetupTab();
     void BuildMatchTab();
+    void StyleFrames();  // every frame draws its caption on its top line
     // Start-up and the handlers of the setup (frmOSMatch.cpp, frmOSMatch_Setup.cpp).
     void Form_Load();
     void ConnectSetupHandlers();
@@ -404,8 +405,7 @@ private:
     double m_dblCurrentRoundWinner = 0;
     std::string m_strCurrentRoundWinRule;
 
-    // Caches of the refresh, so an unchanged pass writes nothing and builds no text.
-    std::string m_roundWinnerCacheBlue, m_roundWinnerCacheRed;
+    // Caches of the refresh, so an unchanged pass of the judges' grid builds no text.
     struct GridCell {
         std::array<double, 5> key{};  // vote given, side, points, technical vote given, technical bonus
         bool valid = false;

@@ -8,11 +8,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QProgressBar>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
 
 #include "frmOSMatch.h"
 
@@ -32,9 +38,9 @@ T* Make(QWidget* parent, const QString& name, int left, int top, int width, int 
     return w;
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const char* caption, int l, int t, int w, int h) {
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* b = Make<QPushButton>(parent, name, l, t, w, h);
-    b->setText(QString::fromUtf8(caption));
+    b->setText(caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -62,6 +68,47 @@ QCheckBox* CheckBox(QWidget* parent, const QString& name, const char* caption, b
     return chk;
 }
 
+// A frame's caption sits on its top line, over the frame's own background, so that a control 240
+// twips down inside the frame stands below the caption and clear of the line.
+class FrameCaptionStyle final : public QProxyStyle {
+public:
+    explicit FrameCaptionStyle(QObject* owner) { setParent(owner); }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box) return QProxyStyle::subControlRect(control, option, part, widget);
+        const int lineHeight = box->fontMetrics.height();
+        switch (part) {
+        case SC_GroupBoxFrame:
+            return box->rect.adjusted(0, lineHeight / 2, 0, 0);
+        case SC_GroupBoxLabel:
+            return {box->rect.left() + 6, box->rect.top(), box->fontMetrics.horizontalAdvance(box->text) + 4,
+                    lineHeight};
+        case SC_GroupBoxContents:
+            return box->rect.adjusted(1, lineHeight, -1, -1);
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const QRect label = box->text.isEmpty() ? QRect() : subControlRect(control, option, SC_GroupBoxLabel, widget);
+        painter->save();
+        // The line stops at the caption, whatever the background behind it.
+        painter->setClipRegion(QRegion(box->rect).subtracted(label));
+        painter->setPen(box->palette.color(QPalette::Mid));
+        painter->drawRect(subControlRect(control, option, SC_GroupBoxFrame, widget).adjusted(0, 0, -1, -1));
+        painter->setClipping(false);
+        painter->setPen(box->palette.color(QPalette::WindowText));
+        painter->drawText(label, Qt::AlignCenter | Qt::TextSingleLine, box->text);
+        painter->restore();
+    }
+};
+
 QGroupBox* Frame(QWidget* parent, const QString& name, const char* caption, int l, int t, int w, int h) {
     auto* f = Make<QGroupBox>(parent, name, l, t, w, h);
     f->setTitle(QString::fromUtf8(caption));
@@ -77,8 +124,30 @@ QComboBox* ComboList(QWidget* parent, const QString& name, std::initializer_list
     return c;
 }
 
+// Three pages of a tab control, each named after the control and its index ("sstControlSetup_1").
+std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std::array<const char*, 3>& captions) {
+    std::array<QWidget*, 3> pages{};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = new QWidget;
+        pages[i]->setObjectName(tabs->objectName() + "_" + QString::number(i));
+        tabs->addTab(pages[i], QString::fromUtf8(captions[i]));
+    }
+    return {pages[0], pages[1], pages[2]};
+}
+
+// "MS Sans Serif" 8.25, or the nearest narrow sans serif where it is missing: the captions are
+// measured for its widths, and a wide stand-in would cut them off.
+QFont ControlsFont() {
+    QFont f;
+    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+// "Times New Roman" bold, or a serif of the same widths where it is missing.
 QFont BigNumberFont(double points) {
-    QFont f("Times New Roman");
+    QFont f;
+    f.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "Times"});
     f.setPointSizeF(points);
     f.setBold(true);
     return f;
@@ -120,6 +189,20 @@ void frmOSMatch::BuildMenus() {
     timWinner->setObjectName("timWinner");
 }
 
+void frmOSMatch::StyleFrames() {
+    auto* style = new FrameCaptionStyle(this);
+    for (QGroupBox* frame : findChildren<QGroupBox*>()) frame->setStyle(style);
+}
+
+void frmOSMatch::BuildMainTabs() {
+    setFont(ControlsFont());
+    sstOlympicSparring = new QTabWidget(this);
+    sstOlympicSparring->setObjectName("sstOlympicSparring");
+    setCentralWidget(sstOlympicSparring);
+    std::tie(tabControllerSetup, tabMatchSetup, tabMatch) =
+        AddTabPages(sstOlympicSparring, {"Controller Setup", "Match Setup", "Match"});
+}
+
 void frmOSMatch::BuildControllerSetupTab() {
     QWidget* tab = tabControllerSetup;
     lblMatchSetup[77] = Label(tab, "lblMatchSetup_77", "Select an input controller type:", 120, 150, 2775, 255);
@@ -128,15 +211,8 @@ void frmOSMatch::BuildControllerSetupTab() {
     lblMatchSetup[76] = Label(tab, "lblMatchSetup_76", "** Select and Test", 6360, 150, 2175, 255);
 
     sstControlSetup = Make<QTabWidget>(tab, "sstControlSetup", 120, 600, 8535, 6855);
-    tabKeyboard = new QWidget;
-    tabKeyboard->setObjectName("sstControlSetup_0");
-    tabUSB = new QWidget;
-    tabUSB->setObjectName("sstControlSetup_1");
-    tabBlueTooth = new QWidget;
-    tabBlueTooth->setObjectName("sstControlSetup_2");
-    sstControlSetup->addTab(tabKeyboard, "Keyboard or ASCII Controllers");
-    sstControlSetup->addTab(tabUSB, "USB Game Devices");
-    sstControlSetup->addTab(tabBlueTooth, "Blue Tooth Device");
+    std::tie(tabKeyboard, tabUSB, tabBlueTooth) =
+        AddTabPages(sstControlSetup, {"Keyboard or ASCII Controllers", "USB Game Devices", "Blue Tooth Device"});
 
     // Keyboard tab: calibrate-all at the left, then the four judges' key frames.
     cmdCalibrateAll = Button(tabKeyboard, "cmdCalibrateAll", "Calibrate All -->", 120, 240, 1335, 495);
@@ -180,12 +256,12 @@ void frmOSMatch::BuildControllerSetupTab() {
         (*calibrate[j])->setEnabled(false);
     }
     cmdCalibrateAll->setEnabled(false);
-    cboASCIIInputDefault = ComboList(
-        tabKeyboard, "cboASCIIInputDefault",
-        {"Tarnivel", "RingMaster (RingMaster is a trademark of its owner)", "MatchTool"}, 120, 4800, 2295, 315);
+    cboASCIIInputDefault = ComboList(tabKeyboard, "cboASCIIInputDefault", {}, 120, 4800, 2295, 315);
+    for (const judges::KeySetEntry& set : judges::KeySetEntries) cboASCIIInputDefault->addItem(set.entry);
+    cboASCIIInputDefault->setCurrentIndex(-1);
     cboASCIIInputDefault->setVisible(false);
     cboASCIIInputDefault->setEnabled(false);
-    lblLoadASCIIProfile = Label(tabKeyboard, "lblLoadASCIIProfile", "Load a Profile:", 1560, 4830, 1215, 255);
+    lblLoadASCIIProfile = Label(tabKeyboard, "lblLoadASCIIProfile", "Load a Profile:", 1560, 4830, 1200, 255);
     cboLoadASCIIProfile = ComboList(tabKeyboard, "cboLoadASCIIProfile", {}, 2760, 4800, 2895, 315);
     cboLoadASCIIProfile->setEnabled(false);
     cmdSaveASCIIProfile = Button(tabKeyboard, "cmdSaveASCIIProfile", "Save Profile", 5760, 4770, 1215, 375);
@@ -210,7 +286,7 @@ void frmOSMatch::BuildControllerSetupTab() {
         (*devices[i])->setReadOnly(true);
         *redetect[i] = Button(tabUSB, QString("cmdDetectDev%1").arg(letters[i]), "Redetect", 3720, top, 975, 375);
         *recal[i] = Button(tabUSB, QString("cmdRecalDev%1").arg(letters[i]),
-                           QString("Recalibrate Judge %1").arg(i + 1).toUtf8().constData(), 3720, top + 480, 1695,
+                           QString("Recalibrate Judge %1").arg(i + 1), 3720, top + 480, 1695,
                            375);
     }
     lblRecalcWarning = Label(tabUSB, "lblRecalcWarning", "", 5520, 240, 2895, 5775);
@@ -243,7 +319,7 @@ void frmOSMatch::BuildControllerSetupTab() {
             }
         }
         Label(f, QString("lblLampBlue_%1").arg(j + 1), "Blue", 375, 2880, 450, 255)->setAlignment(Qt::AlignRight);
-        Label(f, QString("lblLampRed_%1").arg(j + 1), "Red", 870, 2880, 300, 255);
+        Label(f, QString("lblLampRed_%1").arg(j + 1), "Red", 855, 2880, 315, 255);
     }
     cmdReturnToMatch = Button(tab, "cmdReturnToMatch", "Return to Match", 8760, 5760, 1695, 495);
     cmdReturnToMatch->setVisible(false);
@@ -262,7 +338,8 @@ void frmOSMatch::BuildMatchSetupTab() {
     // A number box with its label (and an optional unit label after it).
     auto numberRow = [&](QWidget* parent, const char* name, const char* caption, const char* value, int labelLeft,
                          int boxLeft, int top, int labelWidth, const char* unit = nullptr) {
-        nextLabel(parent, caption, labelLeft, top + 30, labelWidth, 255);
+        // The label ends where its box begins.
+        nextLabel(parent, caption, labelLeft, top + 30, std::min(labelWidth, boxLeft - labelLeft), 255);
         QLineEdit* box = TextBox(parent, name, value, boxLeft, top, 615, 315);
         if (unit) nextLabel(parent, unit, boxLeft + 720, top + 30, 735, 255);
         return box;
@@ -343,11 +420,11 @@ void frmOSMatch::BuildMatchSetupTab() {
     nextLabel(FrameTie, "Overtime Winning Possibilities:", 120, 1980, 3015, 255);
     chkOTSuperiority =
         CheckBox(FrameTie, "chkOTSuperiority", "Points - Superiority (Required)", true, 120, 2280, 3495, 255);
-    chkOTPointSpread = CheckBox(FrameTie, "chkOTPointSpread", "Point Spread", true, 120, 2610, 1695, 255);
+    chkOTPointSpread = CheckBox(FrameTie, "chkOTPointSpread", "Point Spread", true, 120, 2610, 1665, 255);
     txtOTPointSpread = numberRow(FrameTie, "txtOTPointSpread", "Points:", "1", 1800, 2940, 2580, 1095);
-    chkOTPointCeiling = CheckBox(FrameTie, "chkOTPointCeiling", "Point Ceiling", false, 120, 2970, 1695, 255);
+    chkOTPointCeiling = CheckBox(FrameTie, "chkOTPointCeiling", "Point Ceiling", false, 120, 2970, 1665, 255);
     txtOTPointCeiling = numberRow(FrameTie, "txtOTPointCeiling", "Points:", "0", 1800, 2940, 2940, 1095);
-    chkOTDeductions = CheckBox(FrameTie, "chkOTDeductions", "Deductions", false, 120, 3330, 1695, 255);
+    chkOTDeductions = CheckBox(FrameTie, "chkOTDeductions", "Deductions", false, 120, 3330, 1665, 255);
     txtOTDeductions = numberRow(FrameTie, "txtOTDeductions", "Deductions:", "0", 1800, 2940, 3300, 1095);
     chkOTExcludeDed =
         CheckBox(FrameTie, "chkOTExcludeDed", "Exclude Deductions from Score", false, 120, 3690, 3495, 255);
@@ -403,7 +480,7 @@ void frmOSMatch::BuildMatchTab() {
         QLabel* lamp = Label(tab, QString("lblControllerStatus_%1").arg(i), "", 6600 + i * 420, 60, 255, 255);
         lamp->setText(QString::number(i + 1));
         lamp->setAlignment(Qt::AlignCenter);
-        QFont f("MS Sans Serif");
+        QFont f = font();
         f.setPointSizeF(9.75);
         f.setBold(true);
         lamp->setFont(f);
@@ -418,7 +495,7 @@ void frmOSMatch::BuildMatchTab() {
     lblMainTimer->setFont(BigNumberFont(99.75));
     cmdModifyTimer = Button(fraMainTimer, "cmdModifyTimer", "Edit....", 4920, 1680, 855, 255);
     FraRound = Frame(tab, "FraRound", "Round", 6240, 360, 2295, 1335);
-    lblRound = Label(FraRound, "lblRound", "0", 120, 180, 1335, 1095);
+    lblRound = Label(FraRound, "lblRound", "0", 120, 180, 1320, 1095);
     lblRound->setAlignment(Qt::AlignCenter);
     lblRound->setFont(BigNumberFont(48));
     cmdModifyRound = Button(FraRound, "cmdModifyRound", "Edit....", 1440, 1020, 855, 255);
@@ -452,37 +529,54 @@ void frmOSMatch::BuildMatchTab() {
     cmdEndAltTimer = Button(FraAltTimer, "cmdEndAltTimer", "Close", 0, 1560, 735, 375);
     cmdModifyAltTimer = Button(FraAltTimer, "cmdModifyAltTimer", "Edit....", 4920, 1680, 855, 255);
 
-    QFont frameFont("MS Sans Serif");
-    frameFont.setPointSizeF(8.25);
+    QFont frameFont = font();
     frameFont.setBold(true);
+
+    // The point buttons of one side, 1 to 4 points: the add row (top 240) with the matching removal
+    // row below it (top 720), in "Adjust Points" and in "Adjust Points With Technical". Blue runs from
+    // 4 points at the left to 1 point at the right, Red from 1 point to 4 points; the 1-point
+    // captions differ by side ("+1 pt" on Blue, "+ 1 pt" on Red).
+    struct PointButtons {
+        const char* side;
+        QGroupBox* adjust;
+        QGroupBox* technical;
+        std::array<QPushButton**, 4> add, remove, addTech, removeTech;
+        int pointLeft, techLeft, step;  // left of the 1-point buttons and the step to the next value
+        const char *addOne, *removeOne;
+    };
+    const auto pointButtons = [](const PointButtons& p) {
+        for (int v = 1; v <= 4; ++v) {
+            const std::size_t i = static_cast<std::size_t>(v - 1);
+            const QString suffix = v == 1 ? QString() : QString::number(v);
+            const QString pts = QString("%1 pts").arg(v);
+            const int left = p.pointLeft + p.step * 720 * (v - 1);
+            const int techLeft = p.techLeft + p.step * 1440 * (v - 1);
+            *p.add[i] = Button(p.adjust, QString("cmdAddPoint%1%2").arg(p.side, suffix),
+                               v == 1 ? QString(p.addOne) : "+ " + pts, left, 240, 615, 375);
+            *p.remove[i] = Button(p.adjust, QString("cmdRemovePoint%1%2").arg(p.side, suffix),
+                                  v == 1 ? QString(p.removeOne) : "- " + pts, left, 720, 615, 375);
+            *p.addTech[i] = Button(p.technical, QString("cmdAddPoint%1PlusTech%2").arg(p.side, suffix),
+                                   (v == 1 ? QString("+1 pt") : "+ " + pts) + " + Tech", techLeft, 240, 1215, 375);
+            *p.removeTech[i] = Button(p.technical, QString("cmdRemovePoint%1WithTech%2").arg(p.side, suffix),
+                                      (v == 1 ? QString("-1 pt") : "- " + pts) + " + Tech", techLeft, 720, 1215, 375);
+        }
+    };
 
     // Blue side: adjust points top left, deductions to its right, technical below, decisions, score.
     fraBluePlayer = Frame(tab, "fraBluePlayer", "Blue ", 120, 2520, 5895, 7575);
     fraBlueAdjPts = Frame(fraBluePlayer, "fraBlueAdjPts", "Adjust Points", 0, 120, 4095, 1215);
     fraBlueDed = Frame(fraBluePlayer, "fraBlueDed", "Deductions", 4080, 120, 1815, 1215);
     fraBlueAdjPtsTech = Frame(fraBluePlayer, "fraBlueAdjPtsTech", "Adjust Points With Technical", 0, 1320, 5895, 1215);
-    cmdAddPointBlue4 = Button(fraBlueAdjPts, "cmdAddPointBlue4", "+ 4 pts", 120, 240, 615, 375);
-    cmdAddPointBlue3 = Button(fraBlueAdjPts, "cmdAddPointBlue3", "+ 3 pts", 840, 240, 615, 375);
-    cmdAddPointBlue2 = Button(fraBlueAdjPts, "cmdAddPointBlue2", "+ 2 pts", 1560, 240, 615, 375);
-    cmdAddPointBlue = Button(fraBlueAdjPts, "cmdAddPointBlue", "+1 pt", 2280, 240, 615, 375);
+    pointButtons({"Blue", fraBlueAdjPts, fraBlueAdjPtsTech,
+                  {&cmdAddPointBlue, &cmdAddPointBlue2, &cmdAddPointBlue3, &cmdAddPointBlue4},
+                  {&cmdRemovePointBlue, &cmdRemovePointBlue2, &cmdRemovePointBlue3, &cmdRemovePointBlue4},
+                  {&cmdAddPointBluePlusTech, &cmdAddPointBluePlusTech2, &cmdAddPointBluePlusTech3,
+                   &cmdAddPointBluePlusTech4},
+                  {&cmdRemovePointBlueWithTech, &cmdRemovePointBlueWithTech2, &cmdRemovePointBlueWithTech3,
+                   &cmdRemovePointBlueWithTech4},
+                  2280, 4440, -1, "+1 pt", "-1 pt"});
     cmdAddBonusBlue = Button(fraBlueAdjPts, "cmdAddBonusBlue", "1 pt Bonus", 3000, 240, 975, 375);
-    cmdRemovePointBlue4 = Button(fraBlueAdjPts, "cmdRemovePointBlue4", "- 4 pts", 120, 720, 615, 375);
-    cmdRemovePointBlue3 = Button(fraBlueAdjPts, "cmdRemovePointBlue3", "- 3 pts", 840, 720, 615, 375);
-    cmdRemovePointBlue2 = Button(fraBlueAdjPts, "cmdRemovePointBlue2", "- 2 pts", 1560, 720, 615, 375);
-    cmdRemovePointBlue = Button(fraBlueAdjPts, "cmdRemovePointBlue", "-1 pt", 2280, 720, 615, 375);
     cmdRemoveBonusBlue = Button(fraBlueAdjPts, "cmdRemoveBonusBlue", "Rev Bonus", 3000, 720, 975, 375);
-    cmdAddPointBluePlusTech4 = Button(fraBlueAdjPtsTech, "cmdAddPointBluePlusTech4", "+ 4 pts + Tech", 120, 240, 1215, 375);
-    cmdAddPointBluePlusTech3 = Button(fraBlueAdjPtsTech, "cmdAddPointBluePlusTech3", "+ 3 pts + Tech", 1560, 240, 1215, 375);
-    cmdAddPointBluePlusTech2 = Button(fraBlueAdjPtsTech, "cmdAddPointBluePlusTech2", "+ 2 pts + Tech", 3000, 240, 1215, 375);
-    cmdAddPointBluePlusTech = Button(fraBlueAdjPtsTech, "cmdAddPointBluePlusTech", "+1 pt + Tech", 4440, 240, 1215, 375);
-    cmdRemovePointBlueWithTech4 =
-        Button(fraBlueAdjPtsTech, "cmdRemovePointBlueWithTech4", "- 4 pts + Tech", 120, 720, 1215, 375);
-    cmdRemovePointBlueWithTech3 =
-        Button(fraBlueAdjPtsTech, "cmdRemovePointBlueWithTech3", "- 3 pts + Tech", 1560, 720, 1215, 375);
-    cmdRemovePointBlueWithTech2 =
-        Button(fraBlueAdjPtsTech, "cmdRemovePointBlueWithTech2", "- 2 pts + Tech", 3000, 720, 1215, 375);
-    cmdRemovePointBlueWithTech =
-        Button(fraBlueAdjPtsTech, "cmdRemovePointBlueWithTech", "-1 pt + Tech", 4440, 720, 1215, 375);
     cmdFullPenaltyBlue = Button(fraBlueDed, "cmdFullPenaltyBlue", "-1", 120, 240, 735, 375);
     cmdHalfPenaltyBlue = Button(fraBlueDed, "cmdHalfPenaltyBlue", "-.5", 960, 240, 735, 375);
     cmdRevFullPenaltyBlue = Button(fraBlueDed, "cmdRevFullPenaltyBlue", "Rev -1", 120, 720, 735, 375);
@@ -501,28 +595,16 @@ void frmOSMatch::BuildMatchTab() {
     fraRedDed = Frame(fraRedPlayer, "fraRedDed", "Deductions", 0, 240, 1815, 1215);
     fraRedAdjPts = Frame(fraRedPlayer, "fraRedAdjPts", "Adjust Points", 1800, 240, 4095, 1215);
     fraRedAdjPtsTech = Frame(fraRedPlayer, "fraRedAdjPtsTech", "Adjust Points With Technical", 0, 1440, 5895, 1215);
+    pointButtons({"Red", fraRedAdjPts, fraRedAdjPtsTech,
+                  {&cmdAddPointRed, &cmdAddPointRed2, &cmdAddPointRed3, &cmdAddPointRed4},
+                  {&cmdRemovePointRed, &cmdRemovePointRed2, &cmdRemovePointRed3, &cmdRemovePointRed4},
+                  {&cmdAddPointRedPlusTech, &cmdAddPointRedPlusTech2, &cmdAddPointRedPlusTech3,
+                   &cmdAddPointRedPlusTech4},
+                  {&cmdRemovePointRedWithTech, &cmdRemovePointRedWithTech2, &cmdRemovePointRedWithTech3,
+                   &cmdRemovePointRedWithTech4},
+                  1200, 240, 1, "+ 1 pt", "- 1 pt"});
     cmdAddBonusRed = Button(fraRedAdjPts, "cmdAddBonusRed", "1 pt Bonus", 120, 240, 975, 375);
-    cmdAddPointRed = Button(fraRedAdjPts, "cmdAddPointRed", "+ 1 pt", 1200, 240, 615, 375);
-    cmdAddPointRed2 = Button(fraRedAdjPts, "cmdAddPointRed2", "+ 2 pts", 1920, 240, 615, 375);
-    cmdAddPointRed3 = Button(fraRedAdjPts, "cmdAddPointRed3", "+ 3 pts", 2640, 240, 615, 375);
-    cmdAddPointRed4 = Button(fraRedAdjPts, "cmdAddPointRed4", "+ 4 pts", 3360, 240, 615, 375);
     Command2 = Button(fraRedAdjPts, "Command2", "Rev Bonus", 120, 720, 975, 375);
-    cmdRemovePointRed = Button(fraRedAdjPts, "cmdRemovePointRed", "- 1 pt", 1200, 720, 615, 375);
-    cmdRemovePointRed2 = Button(fraRedAdjPts, "cmdRemovePointRed2", "- 2 pts", 1920, 720, 615, 375);
-    cmdRemovePointRed3 = Button(fraRedAdjPts, "cmdRemovePointRed3", "- 3 pts", 2640, 720, 615, 375);
-    cmdRemovePointRed4 = Button(fraRedAdjPts, "cmdRemovePointRed4", "- 4 pts", 3360, 720, 615, 375);
-    cmdAddPointRedPlusTech = Button(fraRedAdjPtsTech, "cmdAddPointRedPlusTech", "+1 pt + Tech", 240, 240, 1215, 375);
-    cmdAddPointRedPlusTech2 = Button(fraRedAdjPtsTech, "cmdAddPointRedPlusTech2", "+ 2 pts + Tech", 1680, 240, 1215, 375);
-    cmdAddPointRedPlusTech3 = Button(fraRedAdjPtsTech, "cmdAddPointRedPlusTech3", "+ 3 pts + Tech", 3120, 240, 1215, 375);
-    cmdAddPointRedPlusTech4 = Button(fraRedAdjPtsTech, "cmdAddPointRedPlusTech4", "+ 4 pts + Tech", 4560, 240, 1215, 375);
-    cmdRemovePointRedWithTech =
-        Button(fraRedAdjPtsTech, "cmdRemovePointRedWithTech", "-1 pt + Tech", 240, 720, 1215, 375);
-    cmdRemovePointRedWithTech2 =
-        Button(fraRedAdjPtsTech, "cmdRemovePointRedWithTech2", "- 2 pts + Tech", 1680, 720, 1215, 375);
-    cmdRemovePointRedWithTech3 =
-        Button(fraRedAdjPtsTech, "cmdRemovePointRedWithTech3", "- 3 pts + Tech", 3120, 720, 1215, 375);
-    cmdRemovePointRedWithTech4 =
-        Button(fraRedAdjPtsTech, "cmdRemovePointRedWithTech4", "- 4 pts + Tech", 4560, 720, 1215, 375);
     cmdHalfPenaltyRed = Button(fraRedDed, "cmdHalfPenaltyRed", "-.5", 120, 240, 735, 375);
     cmdFullPenaltyRed = Button(fraRedDed, "cmdFullPenaltyRed", "-1", 960, 240, 735, 375);
     cmdRevHalfPenaltyRed = Button(fraRedDed, "cmdRevHalfPenaltyRed", "Rev -.5", 120, 720, 735, 375);
@@ -536,8 +618,13 @@ void frmOSMatch::BuildMatchTab() {
     pbRedPenalty = Make<QProgressBar>(fraRedPlayer, "pbRedPenalty", 1320, 6300, 4455, 375);
     lblRedRoundWinner = Label(fraRedPlayer, "lblRedRoundWinner", "", 120, 6780, 5655, 735);
 
-    for (QGroupBox* f : {fraBlueAdjPts, fraBlueDed, fraBlueAdjPtsTech, fraRedAdjPts, fraRedDed, fraRedAdjPtsTech})
+    // Only the captions of the side's inner frames are bold; the buttons in them keep the plain font.
+    QFont buttonFont = font();
+    buttonFont.setBold(false);
+    for (QGroupBox* f : {fraBlueAdjPts, fraBlueDed, fraBlueAdjPtsTech, fraRedAdjPts, fraRedDed, fraRedAdjPtsTech}) {
         f->setFont(frameFont);
+        for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(buttonFont);
+    }
     for (QLabel* score : {lblBlueScore, lblRedScore}) {
         score->setAlignment(Qt::AlignCenter);
         score->setFont(BigNumberFont(120));

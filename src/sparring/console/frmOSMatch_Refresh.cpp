@@ -38,7 +38,7 @@ template <class Visit>
 void NewestJudgeRows(const clsOSScore& score, Visit visit) {
     for (std::int32_t r = score.ScoringRowsUsed(); r >= 1; --r) {
         const ScoringRow& row = score.ScoringTableRow(r);
-        if (row[colRowState] == 0 || row[colPointType] != JudgePoints) continue;
+        if (row[colRowState] == 0 || row[colPointType] != static_cast<double>(JudgePoints)) continue;
         if (!visit(row)) return;
     }
 }
@@ -48,6 +48,26 @@ std::string TechCaption(const ScoringRow& row, const char* separator) {
     std::string caption = platform::NumberText(row[colPoints]) + separator;
     if (row[colTech] != 0) caption += platform::NumberText(row[colTech]);
     return caption;
+}
+
+// What the console and the second monitor both show of the penalties and the round.
+struct PenaltyView {
+    double limit;  // full scale of the bars: the deductions of regulation, or of overtime once it began
+    double blue;   // in best of 3 the current round's penalties, else the match's
+    double red;
+};
+
+PenaltyView Penalties(const frmOSMatch& c) {
+    const clsOSScore& score = *c.objOSScore;
+    const double limit = platform::CDbl(frmOSMatch::Text(c.blnInOvertime ? c.txtOTDeductions : c.txtDeductions));
+    if (c.blnBestOf3Mode) return {limit, score.CurrentRoundPenaltyBlue(), score.CurrentRoundPenaltyRed()};
+    return {limit, score.BluePenalty(), score.RedPenalty()};
+}
+
+std::string RoundCaption(const frmOSMatch& c) {
+    if (c.blnWooSiGirokRunning) return "W";
+    if (c.blnInOvertime) return "O";
+    return std::to_string(c.intCurrentRound);
 }
 
 }  // namespace
@@ -60,20 +80,13 @@ void frmOSMatch::RefreshMatchDisplay() {
     SetCaption(lblBlueScore, platform::NumberText(score.BlueDisplayScore()));
     SetCaption(lblRedScore, platform::NumberText(score.RedDisplayScore()));
 
-    const double limit = platform::CDbl((blnInOvertime ? txtOTDeductions : txtDeductions)->text().toStdString());
-    const double bluePenalty = blnBestOf3Mode ? score.CurrentRoundPenaltyBlue() : score.BluePenalty();
-    const double redPenalty = blnBestOf3Mode ? score.CurrentRoundPenaltyRed() : score.RedPenalty();
-    SetCaption(lblBluePenalty, platform::NumberText(std::fabs(bluePenalty)));
-    SetBar(pbBluePenalty, PenaltyBarValue(bluePenalty, limit));
-    SetCaption(lblRedPenalty, platform::NumberText(std::fabs(redPenalty)));
-    SetBar(pbRedPenalty, PenaltyBarValue(redPenalty, limit));
+    const PenaltyView penalties = Penalties(*this);
+    SetCaption(lblBluePenalty, platform::NumberText(std::fabs(penalties.blue)));
+    SetBar(pbBluePenalty, PenaltyBarValue(penalties.blue, penalties.limit));
+    SetCaption(lblRedPenalty, platform::NumberText(std::fabs(penalties.red)));
+    SetBar(pbRedPenalty, PenaltyBarValue(penalties.red, penalties.limit));
 
-    if (blnWooSiGirokRunning)
-        SetCaption(lblRound, "W");
-    else if (blnInOvertime)
-        SetCaption(lblRound, "O");
-    else
-        SetCaption(lblRound, std::to_string(intCurrentRound));
+    SetCaption(lblRound, RoundCaption(*this));
 
     // Best-of-3 round winners, one line per round won.
     const double winners[3] = {dblRound1Winner, dblRound2Winner, dblRound3Winner};
@@ -89,14 +102,8 @@ void frmOSMatch::RefreshMatchDisplay() {
             (side == 1 ? dblRoundsWonBlue : dblRoundsWonRed) += 1;
         }
     }
-    if (blueLines != m_roundWinnerCacheBlue || Caption(lblBlueRoundWinner) != blueLines) {
-        SetCaption(lblBlueRoundWinner, blueLines);
-        m_roundWinnerCacheBlue = blueLines;
-    }
-    if (redLines != m_roundWinnerCacheRed || Caption(lblRedRoundWinner) != redLines) {
-        SetCaption(lblRedRoundWinner, redLines);
-        m_roundWinnerCacheRed = redLines;
-    }
+    SetCaption(lblBlueRoundWinner, blueLines);
+    SetCaption(lblRedRoundWinner, redLines);
 
     // Judges' grid: the newest judge row at the top, four buttons (judges 1-4) per row, 15 rows.
     std::size_t k = 0;
@@ -129,17 +136,14 @@ void frmOSMatch::RefreshSecondDisplay() {
     }
     caption("lblRedScore", platform::NumberText(score.RedDisplayScore()));
 
-    const double limit = platform::CDbl((blnInOvertime ? txtOTDeductions : txtDeductions)->text().toStdString());
-    const double bluePenalty = blnBestOf3Mode ? score.CurrentRoundPenaltyBlue() : score.BluePenalty();
-    const double redPenalty = blnBestOf3Mode ? score.CurrentRoundPenaltyRed() : score.RedPenalty();
-    caption("lblBluePenalty", platform::NumberText(std::fabs(bluePenalty)));
-    SetBar(qobject_cast<QProgressBar*>(DisplayMember("pbBluePenalty")), PenaltyBarValue(bluePenalty, limit));
-    caption("lblRedPenalty", platform::NumberText(std::fabs(redPenalty)));
-    SetBar(qobject_cast<QProgressBar*>(DisplayMember("pbRedPenalty")), PenaltyBarValue(redPenalty, limit));
+    const PenaltyView penalties = Penalties(*this);
+    const auto bar = [this](const char* name) { return qobject_cast<QProgressBar*>(DisplayMember(name)); };
+    caption("lblBluePenalty", platform::NumberText(std::fabs(penalties.blue)));
+    SetBar(bar("pbBluePenalty"), PenaltyBarValue(penalties.blue, penalties.limit));
+    caption("lblRedPenalty", platform::NumberText(std::fabs(penalties.red)));
+    SetBar(bar("pbRedPenalty"), PenaltyBarValue(penalties.red, penalties.limit));
 
-    caption("lblRound", blnWooSiGirokRunning ? std::string("W")
-                        : blnInOvertime      ? std::string("O")
-                                             : std::to_string(intCurrentRound));
+    caption("lblRound", RoundCaption(*this));
     caption("lblBlueRoundsWon", platform::NumberText(dblRoundsWonBlue));
     caption("lblRedRoundsWon", platform::NumberText(dblRoundsWonRed));
 

@@ -61,21 +61,33 @@ void frmOSMatch::HideAltTimerFrames() {
     }
 }
 
+void frmOSMatch::ShowDisplayAltFrame(const std::string& strCaption) {
+    if (!blnSecondDisplay()) return;
+    if (QWidget* frame = DisplayMember("FraAltTimer")) {
+        SetCaption(frame, strCaption);
+        frame->setVisible(true);
+    }
+}
+
 void frmOSMatch::RestoreScoreColours() {
     const QColor white = RGB(255, 255, 255);
     SetBackColor(lblRedScore, RGB(255, 0, 0));
     SetForeColor(lblRedScore, white);
     SetBackColor(lblBlueScore, RGB(0, 0, 255));
     SetForeColor(lblBlueScore, white);
-    if (blnSecondDisplay()) {
-        if (QWidget* red = DisplayMember("lblRedScore")) {
-            SetBackColor(red, RGB(255, 0, 0));
-            SetForeColor(red, white);
-        }
-        if (QWidget* blue = DisplayMember("lblBlueScore")) {
-            SetBackColor(blue, RGB(0, 0, 255));
-            SetForeColor(blue, white);
-        }
+    RestoreDisplayScoreColours();
+}
+
+void frmOSMatch::RestoreDisplayScoreColours() {
+    if (!blnSecondDisplay()) return;
+    const QColor white = RGB(255, 255, 255);
+    if (QWidget* red = DisplayMember("lblRedScore")) {
+        SetBackColor(red, RGB(255, 0, 0));
+        SetForeColor(red, white);
+    }
+    if (QWidget* blue = DisplayMember("lblBlueScore")) {
+        SetBackColor(blue, RGB(0, 0, 255));
+        SetForeColor(blue, white);
     }
 }
 
@@ -94,39 +106,67 @@ bool frmOSMatch::MainClockStartTest() const {
 
 // ---- The main clock button -----------------------------------------------------------------------
 
+void frmOSMatch::ReopenBestOf3RoundCheck() {
+    blnRegulationOver = false;
+    objOSScore->SetMatchOver(false);
+    blnRoundWinnerAsked = false;
+    blnRoundWinnerAskedTwice = false;
+    blnTieDialogShown = false;
+    blnTieDialogShownTwice = false;
+}
+
+void frmOSMatch::ReopenRoundAndMatch() {
+    objOSScore->SetMatchOver(false);
+    blnMatchOver = false;
+    objOSScore->SetRoundOver(false);
+    blnRoundOver = false;
+}
+
+void frmOSMatch::ClearMatchWinner() {
+    objOSScore->SetWinner(0);
+    dblMatchWinnerCode = 0;
+}
+
+void frmOSMatch::ClearCurrentRoundWinner() {
+    SetdblCurrentRoundWinner(0);
+    objOSScore->SetCurrentRoundWinner(0);
+}
+
+void frmOSMatch::PrepareClockStart() {
+    intActionRound = intCurrentRound;
+    blnOvertimeAsked = false;
+    mnuTestRemap->setEnabled(false);
+    ClearCurrentRoundWinner();
+    objAltTimer->EndTimer();  // a rest or count-down ends when the match goes on
+    HideAltTimerFrames();
+}
+
+void frmOSMatch::RunMatchClock() {
+    blnCyclePending = false;
+    SetCaption(cmdMainTimer, "Timeout");
+    objMatchTimer->StartTimer();
+    objOSScore->StartScore();
+    MatchRunning();
+}
+
 void frmOSMatch::cmdMainTimer_Click() {
-    try {
+    runhelpers::WithStandardFailure([this] {
         ClearDisplayCountLabel();
         blnCountUpRunning = false;  // ends an injury or time-out count-up
         const std::string caption = Caption(cmdMainTimer);
 
         if (caption == "Start / Resume") {
-            intActionRound = intCurrentRound;
-            blnOvertimeAsked = false;
-            mnuTestRemap->setEnabled(false);
-            SetdblCurrentRoundWinner(0);
-            objOSScore->SetCurrentRoundWinner(0);
-            objAltTimer->EndTimer();
-            HideAltTimerFrames();
+            PrepareClockStart();
             if (blnBestOf3Mode) {
                 blnRoundOver = false;
                 objOSScore->SetRoundOver(false);
-                blnRegulationOver = false;
-                objOSScore->SetMatchOver(false);
-                blnRoundWinnerAsked = false;
-                blnRoundWinnerAskedTwice = false;
-                blnTieDialogShown = false;
-                blnTieDialogShownTwice = false;
+                ReopenBestOf3RoundCheck();
             }
             if (MainClockStartTest()) {
                 // A pending cycle lets the clock start once with nothing left, so the end of the
                 // round is evaluated again on the corrected scores.
                 if (blnCyclePending && blnBestOf3Mode) objMatchTimer->SetCycleOnce(true);
-                blnCyclePending = false;
-                SetCaption(cmdMainTimer, "Timeout");
-                objMatchTimer->StartTimer();
-                objOSScore->StartScore();
-                MatchRunning();
+                RunMatchClock();
             }
             RefreshMatchDisplay();
 
@@ -141,14 +181,10 @@ void frmOSMatch::cmdMainTimer_Click() {
             RefreshMatchDisplay();
 
         } else if (caption == "Resume Match") {
-            SetdblCurrentRoundWinner(0);
-            objOSScore->SetCurrentRoundWinner(0);
+            ClearCurrentRoundWinner();
             ClearRoundWinnersFrom(intCurrentRound);
             if (Caption(lblMainTimer) != "0:00") {
-                objOSScore->SetMatchOver(false);
-                blnMatchOver = false;
-                objOSScore->SetRoundOver(false);
-                blnRoundOver = false;
+                ReopenRoundAndMatch();
             } else {
                 blnCyclePending = true;
                 blnMatchOver = intCurrentRound >= LastOvertimeRound();
@@ -157,8 +193,7 @@ void frmOSMatch::cmdMainTimer_Click() {
                 blnRoundOver = true;
                 objMatchTimer->SetCycleOnce(true);
             }
-            objOSScore->SetWinner(0);
-            dblMatchWinnerCode = 0;
+            ClearMatchWinner();
             blnInOvertime = intCurrentRound > RegulationRounds();
             blnRegulationOver = blnInOvertime;
             timWinner->stop();
@@ -171,27 +206,14 @@ void frmOSMatch::cmdMainTimer_Click() {
 
         } else if (caption == "Begin Woo-Si-Girok") {
             SetCaption(cmdMainTimer, "End Woo-Si-Girok");
-            intActionRound = intCurrentRound;
-            SetdblCurrentRoundWinner(0);
-            objOSScore->SetCurrentRoundWinner(0);
-            blnOvertimeAsked = false;
-            mnuTestRemap->setEnabled(false);
-            objAltTimer->EndTimer();
-            HideAltTimerFrames();
-            if (MainClockStartTest()) {
-                blnCyclePending = false;
-                SetCaption(cmdMainTimer, "Timeout");
-                objMatchTimer->StartTimer();
-                objOSScore->StartScore();
-                MatchRunning();
-            }
+            PrepareClockStart();
+            if (MainClockStartTest()) RunMatchClock();
             RefreshMatchDisplay();
 
         } else if (caption == "End Woo-Si-Girok") {
             SetCaption(cmdMainTimer, "Resume Match");
             mnuTestRemap->setEnabled(true);
-            SetdblCurrentRoundWinner(0);
-            objOSScore->SetCurrentRoundWinner(0);
+            ClearCurrentRoundWinner();
             objMatchTimer->StopTimer();
             objOSScore->StopScore();
             RefreshMatchDisplay();
@@ -201,25 +223,32 @@ void frmOSMatch::cmdMainTimer_Click() {
         } else {
             RefreshMatchDisplay();
         }
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
+    });
+}
+
+void frmOSMatch::SetRoundWinner(int intRound, double dblWinner) {
+    switch (intRound) {
+    case 1: dblRound1Winner = dblWinner; objOSScore->SetRoundOneWinner(dblWinner); break;
+    case 2: dblRound2Winner = dblWinner; objOSScore->SetRoundTwoWinner(dblWinner); break;
+    case 3: dblRound3Winner = dblWinner; objOSScore->SetRoundThreeWinner(dblWinner); break;
+    default: break;
     }
 }
 
-// Round n's winner cleared in the console and the score object, for the given round and the later
-// ones of the three best-of-3 rounds; win-rule texts stay.
+void frmOSMatch::SetRoundWinRule(int intRound, const std::string& strRule) {
+    switch (intRound) {
+    case 1: strRound1WinRule = strRule; objOSScore->SetRoundOneWinRule(strRule); break;
+    case 2: strRound2WinRule = strRule; objOSScore->SetRoundTwoWinRule(strRule); break;
+    case 3: strRound3WinRule = strRule; objOSScore->SetRoundThreeWinRule(strRule); break;
+    default: break;
+    }
+}
+
+// The winners of the given round and the later ones of the three best-of-3 rounds cleared; a
+// round beyond them clears none. Win-rule texts stay.
 void frmOSMatch::ClearRoundWinnersFrom(std::int16_t intRound) {
-    if (intRound < 1 || intRound > 3) return;
-    if (intRound <= 1) {
-        dblRound1Winner = 0;
-        objOSScore->SetRoundOneWinner(0);
-    }
-    if (intRound <= 2) {
-        dblRound2Winner = 0;
-        objOSScore->SetRoundTwoWinner(0);
-    }
-    dblRound3Winner = 0;
-    objOSScore->SetRoundThreeWinner(0);
+    if (intRound < 1) return;
+    for (int n = intRound; n <= 3; ++n) SetRoundWinner(n, 0);
 }
 
 // ---- Match clock loop ----------------------------------------------------------------------------

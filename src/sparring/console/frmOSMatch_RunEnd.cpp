@@ -46,7 +46,7 @@ MatchKeySources KeySources(const frmOSMatch& c) {
 }  // namespace runhelpers
 
 void frmOSMatch::cmdEndMatch_Click() {
-    try {
+    runhelpers::WithStandardFailure([this] {
         // Reachable through its function key after the match has ended: nothing to end then.
         if (blnNoMatchRunning) return;
         if (platform::services().dialogs->MsgBox("Are you sure you want to exit the match?", platform::MsgButtons::YesNo,
@@ -80,7 +80,7 @@ void frmOSMatch::cmdEndMatch_Click() {
         objOSScore->GetCurrentHistoryArray(MatchHistoryTable);
 
         // The whole file is written each time, after the rows already put into it when overtime
-        // started: a retry after a failure, or a second press, writes the same bytes again.
+        // started: a retry after a failure writes the same bytes again.
         m_run->ForMatch(strHistoryFile);
         m_run->historyFile.WriteFinal(MatchHistoryTable, runhelpers::KeySources(*this));
 
@@ -98,9 +98,7 @@ void frmOSMatch::cmdEndMatch_Click() {
         // The match is closed: nothing of its file is kept for the next one.
         m_run->historyFile.Reset();
         m_run->regulationSnapshotTaken = false;
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
-    }
+    });
 }
 
 void frmOSMatch::WriteCurrentMatchFile() {

@@ -89,9 +89,7 @@ void frmOSMatch::CheckBestOf3RoundWinner() {
     strRound3WinRule = objOSScore->RoundThreeWinRule();
 
     // A level round: the superiority dialog names its winner, which is then recorded as the round's.
-    bool levelRound = false;
     if (dblCurrentRoundWinner() == 0 && blnRoundOver) {
-        levelRound = true;
         if (blnTieDialogShown) {
             blnTieDialogShownTwice = true;
             blnRoundOver = false;
@@ -105,35 +103,11 @@ void frmOSMatch::CheckBestOf3RoundWinner() {
                 return;
             }
         }
-    }
-    if (levelRound) {
-        const double winner = dblCurrentRoundWinner();
+        // Recorded as round n's; a round beyond the three records nothing.
         const std::string rule = strCurrentRoundWinRule();
-        switch (intCurrentRound) {
-        case 1:
-            dblRound1Winner = winner;
-            strRound1WinRule = rule;
-            objOSScore->SetRoundOneWinner(winner);
-            objOSScore->SetCurrentRoundWinRule(rule);
-            objOSScore->SetRoundOneWinRule(rule);
-            break;
-        case 2:
-            dblRound2Winner = winner;
-            strRound2WinRule = rule;
-            objOSScore->SetRoundTwoWinner(winner);
-            objOSScore->SetCurrentRoundWinRule(rule);
-            objOSScore->SetRoundTwoWinRule(rule);
-            break;
-        case 3:
-            dblRound3Winner = winner;
-            strRound3WinRule = rule;
-            objOSScore->SetRoundThreeWinner(winner);
-            objOSScore->SetCurrentRoundWinRule(rule);
-            objOSScore->SetRoundThreeWinRule(rule);
-            break;
-        default:
-            break;
-        }
+        SetRoundWinner(intCurrentRound, dblCurrentRoundWinner());
+        SetRoundWinRule(intCurrentRound, rule);
+        if (intCurrentRound >= 1 && intCurrentRound <= 3) objOSScore->SetCurrentRoundWinRule(rule);
     }
     if (dblCurrentRoundWinner() == 0) return;
 
@@ -173,10 +147,8 @@ void frmOSMatch::TakeBackRoundWinner() {
     blnRoundOver = false;
     objOSScore->SetCurrentRoundWinRule("");
     SetstrCurrentRoundWinRule("");
-    objOSScore->SetCurrentRoundWinner(0);
-    SetdblCurrentRoundWinner(0);
-    objOSScore->SetWinner(0);
-    dblMatchWinnerCode = 0;
+    ClearCurrentRoundWinner();
+    ClearMatchWinner();
     objOSScore->SetMatchOver(false);
     blnMatchOver = false;
     txtWinningMessage->setVisible(false);
@@ -208,8 +180,7 @@ void frmOSMatch::AdvanceRound() {
     if (!blnRoundOver || blnRoundWinnerAskedTwice || blnTieDialogShownTwice) return;
     if (!(intCurrentRound < RegulationRounds() && intCurrentRound == intActionRound)) return;
     intCurrentRound = static_cast<std::int16_t>(intCurrentRound + 1);
-    SetdblCurrentRoundWinner(0);
-    objOSScore->SetCurrentRoundWinner(0);
+    ClearCurrentRoundWinner();
     SetstrCurrentRoundWinRule("");
     objOSScore->SetCurrentRoundWinRule("");
     objMatchTimer->ResetTimer(platform::CLng(Text(txtRoundDuration)));
@@ -224,12 +195,7 @@ void frmOSMatch::AdvanceRound() {
         objOSScore->SetCurrentRoundPenaltyRed(0);
         blnRoundOver = false;
     }
-    if (blnSecondDisplay()) {
-        if (QWidget* frame = DisplayMember("FraAltTimer")) {
-            SetCaption(frame, "Rest");
-            frame->setVisible(true);
-        }
-    }
+    ShowDisplayAltFrame("Rest");
 }
 
 // The rest before the next round, armed: the official starts it with the alternate timer's Start.
@@ -263,8 +229,7 @@ void frmOSMatch::StartOvertime() {
     // first: the regulation rows at the first start, the finished overtime round at a later one.
     if (zeroScores) m_run->historyFile.AppendRowsAndWrite(MatchHistoryTable);
 
-    dblMatchWinnerCode = 0;
-    objOSScore->SetWinner(0);
+    ClearMatchWinner();
     if (zeroScores) {
         objOSScore->SetBlueScore(0);
         objOSScore->SetRedScore(0);
@@ -293,18 +258,8 @@ void frmOSMatch::StartOvertime() {
     ShowRestFrame(Text(txtOTRest));
 
     if (blnSecondDisplay()) {
-        if (QWidget* red = DisplayMember("lblRedScore")) {
-            SetBackColor(red, RGB(255, 0, 0));
-            SetForeColor(red, RGB(255, 255, 255));
-        }
-        if (QWidget* blue = DisplayMember("lblBlueScore")) {
-            SetBackColor(blue, RGB(0, 0, 255));
-            SetForeColor(blue, RGB(255, 255, 255));
-        }
-        if (QWidget* frame = DisplayMember("FraAltTimer")) {
-            SetCaption(frame, "Rest");
-            frame->setVisible(true);
-        }
+        RestoreDisplayScoreColours();
+        ShowDisplayAltFrame("Rest");
         const std::string resolution = Text(cboDispResolution);
         if (resolution == "640x480" || resolution == "800x600" || resolution == "1024x768") {
             for (int i = 0; i <= 23; ++i) {

@@ -40,7 +40,7 @@ std::string CountUpText(std::int64_t elapsedSeconds) {
 // ---- Alternate timer -----------------------------------------------------------------------------
 
 void frmOSMatch::cmdCountDownTimer_Click() {
-    try {
+    runhelpers::WithStandardFailure([this] {
         ClearDisplayCountLabel();
         blnCountUpRunning = false;
         objOSScore->StopScore();
@@ -54,21 +54,14 @@ void frmOSMatch::cmdCountDownTimer_Click() {
         FraAltTimer->setVisible(true);
         SetBackColor(cmdStartAltTimer, RGB(255, 0, 0));
         cmdModifyAltTimer->setVisible(true);
-        if (blnSecondDisplay()) {
-            if (QWidget* frame = DisplayMember("FraAltTimer")) {
-                SetCaption(frame, "Countdown Timer");
-                frame->setVisible(true);
-            }
-        }
+        ShowDisplayAltFrame("Countdown Timer");
         RefreshMatchDisplay();
         cmdMainTimer->setFocus();
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
-    }
+    });
 }
 
 void frmOSMatch::cmdStartAltTimer_Click() {
-    try {
+    runhelpers::WithStandardFailure([this] {
         ClearDisplayCountLabel();
         // A hidden Start (reached through its function key) starts nothing.
         if (!cmdStartAltTimer->isHidden()) {
@@ -76,18 +69,14 @@ void frmOSMatch::cmdStartAltTimer_Click() {
             AltTimerRunning();
         }
         cmdMainTimer->setFocus();
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
-    }
+    });
 }
 
 void frmOSMatch::cmdEndAltTimer_Click() {
-    try {
+    runhelpers::WithStandardFailure([this] {
         objAltTimer->EndTimer();
         HideAltTimerFrames();
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
-    }
+    });
 }
 
 // ---- Injury and time-out count-ups ---------------------------------------------------------------
@@ -96,7 +85,7 @@ void frmOSMatch::cmdInjury_Click() { RunCountUp("Injury Timeout"); }
 void frmOSMatch::cmdTimeOut_Click() { RunCountUp("Timeout"); }
 
 void frmOSMatch::RunCountUp(const std::string& strCaption) {
-    try {
+    runhelpers::WithStandardFailure([this, &strCaption] {
         ClearDisplayCountLabel();
         blnCountUpRunning = false;  // a count-up already running ends once this one has ended
         HideAltTimerFrames();
@@ -105,12 +94,7 @@ void frmOSMatch::RunCountUp(const std::string& strCaption) {
         cmdStartAltTimer->setVisible(false);
         blnCountUpRunning = true;
         FraAltTimer->setVisible(true);
-        if (blnSecondDisplay()) {
-            if (QWidget* frame = DisplayMember("FraAltTimer")) {
-                SetCaption(frame, strCaption);
-                frame->setVisible(true);
-            }
-        }
+        ShowDisplayAltFrame(strCaption);
         if (Caption(cmdMainTimer) == "Timeout") SetCaption(cmdMainTimer, "Start / Resume");
         objMatchTimer->StopTimer();
         objOSScore->StopScore();
@@ -132,9 +116,7 @@ void frmOSMatch::RunCountUp(const std::string& strCaption) {
         }
         RefreshMatchDisplay();
         cmdMainTimer->setFocus();
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
-    }
+    });
 }
 
 // ---- Clock edits ---------------------------------------------------------------------------------
@@ -148,26 +130,27 @@ bool frmOSMatch::ReadTimeAnswer(const std::string& answer, std::int32_t& lngSeco
         if (colon == 0) std::erase(digits, ':');
         const auto value = platform::ParseNumber(digits);
         if (!value || *value <= 0) return false;
-        seconds = *value;
+        seconds = platform::RoundHalfEven(*value);
     } else {
-        const double minutes = platform::RoundHalfEven(platform::CDbl(text.substr(0, colon)));  // no number: failure 13
+        // Both parts are whole numbers: one that is no number, or beyond a whole number's range,
+        // is a failure of the edit.
+        const std::int16_t minutes = platform::CInt(text.substr(0, colon));
         if (minutes < 0) return false;
         const std::string secondsPart = text.substr(colon + 1);
         if (secondsPart.find(':') != std::string::npos) return false;
         const auto value = platform::ParseNumber(secondsPart);
         if (!value || *value < 0) return false;
-        seconds = minutes * 60 + platform::RoundHalfEven(*value);
+        seconds = minutes * 60.0 + platform::CInt(secondsPart);
     }
-    const double whole = platform::RoundHalfEven(seconds);
     // The clock counts milliseconds in 32 bits and keeps 999 of them beyond the whole seconds; a
     // time it cannot hold is refused like any other invalid answer.
-    if (whole > (static_cast<double>(std::numeric_limits<std::int32_t>::max()) - 999) / 1000) return false;
-    lngSeconds = static_cast<std::int32_t>(whole);
+    if (seconds > (static_cast<double>(std::numeric_limits<std::int32_t>::max()) - 999) / 1000) return false;
+    lngSeconds = static_cast<std::int32_t>(seconds);
     return true;
 }
 
 void frmOSMatch::cmdModifyTimer_Click() {
-    try {
+    runhelpers::WithStandardFailure([this] {
         objOSScore->StopScore();
         objMatchTimer->StopTimer();
         if (Caption(cmdMainTimer) != "Resume Match") SetCaption(cmdMainTimer, "Start / Resume");
@@ -178,23 +161,17 @@ void frmOSMatch::cmdModifyTimer_Click() {
             RefreshMatchDisplay();
             // Time back on the clock reopens a round or match that had ended.
             if (Caption(lblMainTimer) != "0:00") {
-                objOSScore->SetMatchOver(false);
-                blnMatchOver = false;
-                objOSScore->SetRoundOver(false);
-                blnRoundOver = false;
-                objOSScore->SetWinner(0);
-                dblMatchWinnerCode = 0;
+                ReopenRoundAndMatch();
+                ClearMatchWinner();
             }
         }
         RefreshMatchDisplay();
         cmdMainTimer->setFocus();
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
-    }
+    });
 }
 
 void frmOSMatch::cmdModifyAltTimer_Click() {
-    try {
+    runhelpers::WithStandardFailure([this] {
         blnCountUpRunning = false;
         objAltTimer->StopTimer();
         const std::string answer = platform::services().dialogs->InputBox(kTimePrompt, "Reset Timer");
@@ -206,78 +183,72 @@ void frmOSMatch::cmdModifyAltTimer_Click() {
         }
         RefreshMatchDisplay();
         cmdMainTimer->setFocus();
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
-    }
+    });
 }
 
 // ---- Round edit ----------------------------------------------------------------------------------
 
 void frmOSMatch::cmdModifyRound_Click() {
-    try {
+    runhelpers::WithStandardFailure([this] {
         objOSScore->StopScore();
         objMatchTimer->StopTimer();
         if (Caption(cmdMainTimer) != "Resume Match") SetCaption(cmdMainTimer, "Start / Resume");
-        const std::string answer = TrimBlanks(platform::services().dialogs->InputBox("Enter the round", "Reset Round"));
-        const auto value = platform::ParseNumber(answer);
-        if (value && *value > 0) {
-            const std::int16_t round = platform::CInt(answer);
-            const std::int16_t regulation = RegulationRounds();
-            bool goOn = true;
-            if (intCurrentRound <= regulation) {
-                if (round > regulation) {
-                    platform::services().dialogs->MsgBox("Match is still in regulation.  Enter a regulation round.");
-                    goOn = false;
-                } else {
-                    blnRegulationOver = false;
-                }
-            } else {
-                if (round <= regulation) {
-                    const std::string question = std::string("Match is in overtime.  Would you like to return to regulation time?  ") +
-                                                 platform::CRLF + " Note:  Overtime data will be lost.";
-                    if (platform::services().dialogs->MsgBox(question, platform::MsgButtons::YesNo) ==
-                        platform::MsgAnswer::Yes) {
-                        ReturnToRegulation();
-                        goOn = false;
-                    }
-                }
-                if (goOn) {
-                    const std::int16_t last = LastOvertimeRound();
-                    if (round > last) {
-                        platform::services().dialogs->MsgBox("Invalid Round.");
-                        goOn = false;
-                    } else if (round == last) {
-                        blnInOvertime = true;
-                        blnWooSiGirokRunning = false;
-                        objOSScore->SetWooSiGirokActive(false);
-                    }
-                }
-            }
-            if (goOn) {
-                if (blnBestOf3Mode) {
-                    if (round < intCurrentRound) {
-                        const std::string warning =
-                            std::string("Moving to a previous round will remove scoring for all rounds greater than the new round.  ") +
-                            platform::CRLF +
-                            "This can not be reversed and all scoring for rounds greter than the new round will be lost.  " +
-                            "Do you wish to change rounds?  ";
-                        if (platform::services().dialogs->MsgBox(warning, platform::MsgButtons::YesNo,
-                                                                 platform::MsgIcon::Critical,
-                                                                 "Warning") == platform::MsgAnswer::Yes)
-                            MoveBackBestOf3(round, answer);
-                    }
-                } else {
-                    intCurrentRound = round;
-                    objOSScore->SetCurrentRound(round);
-                    SetCaption(lblRound, std::to_string(round));
-                }
-            }
-        }
+        ChangeRound(TrimBlanks(platform::services().dialogs->InputBox("Enter the round", "Reset Round")));
         RefreshMatchDisplay();
         cmdMainTimer->setFocus();
-    } catch (const platform::RuntimeError& e) {
-        runhelpers::ShowStandardFailure(e);
+    });
+}
+
+void frmOSMatch::ChangeRound(const std::string& strAnswer) {
+    const auto value = platform::ParseNumber(strAnswer);
+    if (!value || *value <= 0) return;  // also an empty answer or Cancel
+    const std::int16_t round = platform::CInt(strAnswer);
+    const std::int16_t regulation = RegulationRounds();
+    platform::Dialogs& dialogs = *platform::services().dialogs;
+
+    if (intCurrentRound <= regulation) {
+        if (round > regulation) {
+            dialogs.MsgBox("Match is still in regulation.  Enter a regulation round.");
+            return;
+        }
+        blnRegulationOver = false;
+    } else {
+        if (round <= regulation) {
+            const std::string question = std::string("Match is in overtime.  Would you like to return to regulation time?  ") +
+                                         platform::CRLF + " Note:  Overtime data will be lost.";
+            // No goes on with the typed round, overtime scoring kept.
+            if (dialogs.MsgBox(question, platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes) {
+                ReturnToRegulation();
+                return;
+            }
+        }
+        const std::int16_t last = LastOvertimeRound();
+        if (round > last) {
+            dialogs.MsgBox("Invalid Round.");
+            return;
+        }
+        if (round == last) {
+            blnInOvertime = true;
+            blnWooSiGirokRunning = false;
+            objOSScore->SetWooSiGirokActive(false);
+        }
     }
+
+    if (!blnBestOf3Mode) {
+        intCurrentRound = round;
+        objOSScore->SetCurrentRound(round);
+        SetCaption(lblRound, std::to_string(round));
+        return;
+    }
+    // Best of 3 only moves back, and only after the warning: the later rounds' scoring goes.
+    if (round >= intCurrentRound) return;
+    const std::string warning =
+        std::string("Moving to a previous round will remove scoring for all rounds greater than the new round.  ") +
+        platform::CRLF + "This can not be reversed and all scoring for rounds greter than the new round will be lost.  " +
+        "Do you wish to change rounds?  ";
+    if (dialogs.MsgBox(warning, platform::MsgButtons::YesNo, platform::MsgIcon::Critical, "Warning") ==
+        platform::MsgAnswer::Yes)
+        MoveBackBestOf3(round, strAnswer);
 }
 
 void frmOSMatch::ReturnToRegulation() {
@@ -289,10 +260,9 @@ void frmOSMatch::ReturnToRegulation() {
     m_run->ForMatch(strHistoryFile);
     m_run->historyFile.ForgetWrittenRows();
     m_run->regulationSnapshotTaken = false;
-    const std::int16_t regulation = RegulationRounds();
     SetCaption(lblRound, Text(txtRounds));
-    intCurrentRound = regulation;
-    objOSScore->SetCurrentRound(regulation);
+    intCurrentRound = RegulationRounds();
+    objOSScore->SetCurrentRound(intCurrentRound);
     objMatchTimer->ResetTimer(1);
     SetCaption(lblMainTimer, "0:01");
     SetCaption(cmdMainTimer, "Resume Match");
@@ -313,12 +283,8 @@ void frmOSMatch::ReturnToRegulation() {
     objOSScore->SetPenaltyMethod(Text(cboHandlePenalties) == "Add Points to Opponent Score" ? "ADD" : "DEDUCT");
     platform::services().dialogs->MsgBox("The match has been reset to the end of regulation time.  "
                                          "Make any necessary changes an continue the match. ");
-    objOSScore->SetRoundOver(false);
-    blnRoundOver = false;
-    objOSScore->SetWinner(0);
-    dblMatchWinnerCode = 0;
-    objOSScore->SetMatchOver(false);
-    blnMatchOver = false;
+    ReopenRoundAndMatch();
+    ClearMatchWinner();
     RestoreScoreColours();
     cmdMainTimer_Click();  // "Resume Match" at 0:01: withdraws any result, the button reads "Start / Resume"
 }
@@ -328,34 +294,17 @@ void frmOSMatch::MoveBackBestOf3(std::int16_t intRound, const std::string& strAn
     objOSScore->SetCurrentRound(intRound);
     SetCaption(lblRound, std::to_string(intRound));
     objOSScore->ResetScoringArrayRoundsBestof3(dblScoringGrid, intRound);
-    objOSScore->SetCurrentRoundWinner(0);
-    SetdblCurrentRoundWinner(0);
+    ClearCurrentRoundWinner();
     objOSScore->SetCurrentRoundWinRule("");
     SetstrCurrentRoundWinRule("");
-    objOSScore->SetWinner(0);
-    dblMatchWinnerCode = 0;
+    ClearMatchWinner();
     blnMatchOver = false;
     // Cleared by the typed text itself: "2.0" moves back without clearing a winner.
-    const auto clear = [this](int n) {
-        if (n == 1) {
-            objOSScore->SetRoundOneWinner(0);
-            objOSScore->SetRoundOneWinRule("");
-            dblRound1Winner = 0;
-            strRound1WinRule.clear();
-        } else if (n == 2) {
-            objOSScore->SetRoundTwoWinner(0);
-            objOSScore->SetRoundTwoWinRule("");
-            dblRound2Winner = 0;
-            strRound2WinRule.clear();
-        } else {
-            objOSScore->SetRoundThreeWinner(0);
-            objOSScore->SetRoundThreeWinRule("");
-            dblRound3Winner = 0;
-            strRound3WinRule.clear();
-        }
-    };
     const int from = strAnswer == "1" ? 1 : strAnswer == "2" ? 2 : strAnswer == "3" ? 3 : 4;
-    for (int n = from; n <= 3; ++n) clear(n);
+    for (int n = from; n <= 3; ++n) {
+        SetRoundWinner(n, 0);
+        SetRoundWinRule(n, "");
+    }
     timWinner->stop();
     if (!YieldOnce()) return;
     RestoreScoreColours();

@@ -15,87 +15,65 @@
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
+#include "sparring/judges/KeyMap.h"
 #include "sparring/judges/ShortcutActions.h"
 
 namespace {
 
-enum : int { GuardNone = 0, GuardShown = 1, GuardShownLateActionRound = 2 };
+using ScoreGuard = frmOSMatch::ScoreGuard;
 
-// The add and remove buttons: side, point type, points, technical flag and guard.
-struct ScoreButton {
-    const char* Name;
-    double Side;
+// The add and remove buttons, one row per kind with the Blue and the Red button of that kind: point
+// type, points (negative for a removal), technical flag, and each side's guard.
+struct ScoreButtonPair {
+    const char* BlueName;
+    const char* RedName;
     double PointType;
     double Points;
     bool Technical;
-    int Guard;
+    ScoreGuard BlueGuard;
+    ScoreGuard RedGuard;
 };
 
-const ScoreButton kScoreButtons[] = {
-    {"cmdAddPointBlue", SideBlue, AddPoints, 1, false, GuardNone},
-    {"cmdAddPointBlue2", SideBlue, AddPoints, 2, false, GuardShown},
-    {"cmdAddPointBlue3", SideBlue, AddPoints, 3, false, GuardShown},
-    {"cmdAddPointBlue4", SideBlue, AddPoints, 4, false, GuardShown},
-    {"cmdAddBonusBlue", SideBlue, AddBonus, 0, false, GuardNone},
-    {"cmdAddPointBluePlusTech", SideBlue, AddPoints, 1, true, GuardNone},
-    {"cmdAddPointBluePlusTech2", SideBlue, AddPoints, 2, true, GuardNone},
-    {"cmdAddPointBluePlusTech3", SideBlue, AddPoints, 3, true, GuardNone},
-    {"cmdAddPointBluePlusTech4", SideBlue, AddPoints, 4, true, GuardNone},
-    {"cmdAddPointRed", SideRed, AddPoints, 1, false, GuardNone},
-    {"cmdAddPointRed2", SideRed, AddPoints, 2, false, GuardShown},
-    {"cmdAddPointRed3", SideRed, AddPoints, 3, false, GuardShown},
-    {"cmdAddPointRed4", SideRed, AddPoints, 4, false, GuardShown},
-    {"cmdAddBonusRed", SideRed, AddBonus, 0, false, GuardNone},
-    {"cmdAddPointRedPlusTech", SideRed, AddPoints, 1, true, GuardNone},
-    {"cmdAddPointRedPlusTech2", SideRed, AddPoints, 2, true, GuardNone},
-    {"cmdAddPointRedPlusTech3", SideRed, AddPoints, 3, true, GuardNone},
-    {"cmdAddPointRedPlusTech4", SideRed, AddPoints, 4, true, GuardNone},
-    {"cmdRemovePointBlue", SideBlue, RemovePoints, -1, false, GuardNone},
-    // These two keep the round of the last action when their hidden button refuses a shortcut.
-    {"cmdRemovePointBlue2", SideBlue, RemovePoints, -2, false, GuardShownLateActionRound},
-    {"cmdRemovePointBlue3", SideBlue, RemovePoints, -3, false, GuardShownLateActionRound},
-    {"cmdRemovePointBlue4", SideBlue, RemovePoints, -4, false, GuardShown},
-    {"cmdRemoveBonusBlue", SideBlue, RemoveBonus, 0, false, GuardNone},
-    {"cmdRemovePointBlueWithTech", SideBlue, RemovePoints, -1, true, GuardNone},
-    {"cmdRemovePointBlueWithTech2", SideBlue, RemovePoints, -2, true, GuardNone},
-    {"cmdRemovePointBlueWithTech3", SideBlue, RemovePoints, -3, true, GuardNone},
-    {"cmdRemovePointBlueWithTech4", SideBlue, RemovePoints, -4, true, GuardNone},
-    {"cmdRemovePointRed", SideRed, RemovePoints, -1, false, GuardNone},
-    {"cmdRemovePointRed2", SideRed, RemovePoints, -2, false, GuardShown},
-    {"cmdRemovePointRed3", SideRed, RemovePoints, -3, false, GuardShown},
-    {"cmdRemovePointRed4", SideRed, RemovePoints, -4, false, GuardShown},
-    {"Command2", SideRed, RemoveBonus, 0, false, GuardNone},
-    {"cmdRemovePointRedWithTech", SideRed, RemovePoints, -1, true, GuardNone},
-    {"cmdRemovePointRedWithTech2", SideRed, RemovePoints, -2, true, GuardNone},
-    {"cmdRemovePointRedWithTech3", SideRed, RemovePoints, -3, true, GuardNone},
-    {"cmdRemovePointRedWithTech4", SideRed, RemovePoints, -4, true, GuardNone},
+constexpr ScoreGuard Always = ScoreGuard::Always;
+constexpr ScoreGuard Shown = ScoreGuard::WhileShown;
+// Blue's 2- and 3-point removals keep the round of the last action when their hidden button
+// refuses a shortcut.
+constexpr ScoreGuard ShownLate = ScoreGuard::WhileShownLateActionRound;
+
+const ScoreButtonPair kScoreButtons[] = {
+    {"cmdAddPointBlue", "cmdAddPointRed", AddPoints, 1, false, Always, Always},
+    {"cmdAddPointBlue2", "cmdAddPointRed2", AddPoints, 2, false, Shown, Shown},
+    {"cmdAddPointBlue3", "cmdAddPointRed3", AddPoints, 3, false, Shown, Shown},
+    {"cmdAddPointBlue4", "cmdAddPointRed4", AddPoints, 4, false, Shown, Shown},
+    {"cmdAddBonusBlue", "cmdAddBonusRed", AddBonus, 0, false, Always, Always},
+    {"cmdAddPointBluePlusTech", "cmdAddPointRedPlusTech", AddPoints, 1, true, Always, Always},
+    {"cmdAddPointBluePlusTech2", "cmdAddPointRedPlusTech2", AddPoints, 2, true, Always, Always},
+    {"cmdAddPointBluePlusTech3", "cmdAddPointRedPlusTech3", AddPoints, 3, true, Always, Always},
+    {"cmdAddPointBluePlusTech4", "cmdAddPointRedPlusTech4", AddPoints, 4, true, Always, Always},
+    {"cmdRemovePointBlue", "cmdRemovePointRed", RemovePoints, -1, false, Always, Always},
+    {"cmdRemovePointBlue2", "cmdRemovePointRed2", RemovePoints, -2, false, ShownLate, Shown},
+    {"cmdRemovePointBlue3", "cmdRemovePointRed3", RemovePoints, -3, false, ShownLate, Shown},
+    {"cmdRemovePointBlue4", "cmdRemovePointRed4", RemovePoints, -4, false, Shown, Shown},
+    {"cmdRemoveBonusBlue", "Command2", RemoveBonus, 0, false, Always, Always},
+    {"cmdRemovePointBlueWithTech", "cmdRemovePointRedWithTech", RemovePoints, -1, true, Always, Always},
+    {"cmdRemovePointBlueWithTech2", "cmdRemovePointRedWithTech2", RemovePoints, -2, true, Always, Always},
+    {"cmdRemovePointBlueWithTech3", "cmdRemovePointRedWithTech3", RemovePoints, -3, true, Always, Always},
+    {"cmdRemovePointBlueWithTech4", "cmdRemovePointRedWithTech4", RemovePoints, -4, true, Always, Always},
 };
 
-struct PenaltyButton {
-    const char* Name;
-    double Side;
+// The penalties and their reversals, likewise by kind; a reversal gives back its amount.
+struct PenaltyButtonPair {
+    const char* BlueName;
+    const char* RedName;
     double PointType;
+    double AmountBack;  // 0 for a penalty
 };
 
-const PenaltyButton kPenaltyButtons[] = {
-    {"cmdHalfPenaltyBlue", SideBlue, HalfPenalty},
-    {"cmdFullPenaltyBlue", SideBlue, FullPenalty},
-    {"cmdHalfPenaltyRed", SideRed, HalfPenalty},
-    {"cmdFullPenaltyRed", SideRed, FullPenalty},
-};
-
-struct ReversalButton {
-    const char* Name;
-    double Side;
-    double PointType;
-    double Amount;  // what the reversal gives back
-};
-
-const ReversalButton kReversalButtons[] = {
-    {"cmdRevHalfPenaltyBlue", SideBlue, ReverseHalfPenalty, 0.5},
-    {"cmdRevFullPenaltyBlue", SideBlue, ReverseFullPenalty, 1},
-    {"cmdRevHalfPenaltyRed", SideRed, ReverseHalfPenalty, 0.5},
-    {"cmdRevFullPenaltyRed", SideRed, ReverseFullPenalty, 1},
+const PenaltyButtonPair kPenaltyButtons[] = {
+    {"cmdHalfPenaltyBlue", "cmdHalfPenaltyRed", HalfPenalty, 0},
+    {"cmdFullPenaltyBlue", "cmdFullPenaltyRed", FullPenalty, 0},
+    {"cmdRevHalfPenaltyBlue", "cmdRevHalfPenaltyRed", ReverseHalfPenalty, 0.5},
+    {"cmdRevFullPenaltyBlue", "cmdRevFullPenaltyRed", ReverseFullPenalty, 1},
 };
 
 struct DecisionButton {
@@ -118,13 +96,6 @@ const char* const kReversalRefused = "You can not remove more penalty points tha
 // match does not use, while a tab page out of view or a window not yet shown hides nothing here.
 bool ShownByOwnFlag(const QWidget* widget) {
     return !(widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide));
-}
-
-// The character code of a typed key as the judges' key map holds it (0 to 255); a character
-// outside that range cannot be in the map and comes as "?".
-std::int16_t CharacterCode(const QString& text) {
-    const QChar ch = text.front();
-    return static_cast<std::int16_t>(ch.unicode() <= 0xFF ? ch.unicode() : u'?');
 }
 
 void ShowFailure(const platform::RuntimeError& e) {
@@ -177,9 +148,11 @@ protected:
         QPointer<QObject> alive(watched);
         // Key-down first, then key-press, as the keyboard delivers them; a shortcut that runs the
         // match clock returns only when the clock stops, and later keys are handled nested in it.
-        m_console.RoutedKeyDown(KeyCodeFromQtKey(qtKey));
+        m_console.HandleShortcutKey(KeyCodeFromQtKey(qtKey));  // Shift+F5 runs what F5 runs
         if (!alive) return true;
-        if (!text.isEmpty()) m_console.RoutedKeyPress(CharacterCode(text));
+        // The typed character is read as the key boxes are read, so any key a box holds matches.
+        if (!text.isEmpty())
+            m_console.RoutedKeyPress(judges::KeyMap::FirstCharacterCode(text.toStdString()));
         if (!alive) return true;
         // Noted after the handling, which may have routed nested strokes meanwhile.
         if (!atWindow) m_routed = RoutedStroke{key, qtKey, key->timestamp()};
@@ -202,38 +175,35 @@ private:
 };
 
 void frmOSMatch::InitOperatorScoring() {
-    for (const auto& def : kScoreButtons) {
-        auto* button = findChild<QAbstractButton*>(def.Name);
-        if (!button) continue;
-        connect(button, &QAbstractButton::clicked, this, [this, button, def] {
-            OperatorScoreButtonClick(button, def.Side, def.PointType, def.Points, def.Technical,
-                                     def.Guard);
-        });
-    }
-    for (const auto& def : kPenaltyButtons) {
-        if (auto* button = findChild<QAbstractButton*>(def.Name))
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, def] { PenaltyButtonClick(def.Side, def.PointType); });
-    }
-    for (const auto& def : kReversalButtons) {
-        if (auto* button = findChild<QAbstractButton*>(def.Name))
-            connect(button, &QAbstractButton::clicked, this, [this, def] {
-                PenaltyReversalClick(def.Side, def.PointType, def.Amount);
+    const auto onClick = [this](const char* name, auto click) {
+        if (auto* button = findChild<QAbstractButton*>(name))
+            connect(button, &QAbstractButton::clicked, this, [button, click] { click(button); });
+    };
+    for (const double side : {SideBlue, SideRed}) {
+        const bool blue = side == SideBlue;
+        for (const auto& def : kScoreButtons) {
+            const ScoreGuard guard = blue ? def.BlueGuard : def.RedGuard;
+            onClick(blue ? def.BlueName : def.RedName, [this, side, def, guard](QWidget* button) {
+                OperatorScoreButtonClick(button, side, def.PointType, def.Points, def.Technical, guard);
             });
+        }
+        for (const auto& def : kPenaltyButtons) {
+            onClick(blue ? def.BlueName : def.RedName, [this, side, def](QWidget*) {
+                PenaltyButtonClick(side, def.PointType, def.AmountBack);
+            });
+        }
     }
     for (const auto& def : kDecisionButtons) {
-        if (auto* button = findChild<QAbstractButton*>(def.Name))
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, def] { DecisionClick(def.Winner, def.WinningRule); });
+        onClick(def.Name, [this, def](QWidget*) { DecisionClick(def.Winner, def.WinningRule); });
     }
 
-    m_keyRouter = new KeyRouter(*this);
-    installEventFilter(m_keyRouter);
+    auto* keyRouter = new KeyRouter(*this);
+    installEventFilter(keyRouter);
     // The buttons the official works with during a match pass key-down to the function-key
     // shortcuts and key-press to the keyboard judges. Setup, device and grid buttons, text boxes,
     // lists and check boxes route nothing, so typing into them never scores.
     for (QPushButton* button : RoutingButtons) {
-        if (button) button->installEventFilter(m_keyRouter);
+        if (button) button->installEventFilter(keyRouter);
     }
 }
 
@@ -241,16 +211,8 @@ void frmOSMatch::InitOperatorScoring() {
 
 void frmOSMatch::ApplyOperatorScore(double dblPlayer, double dblPointType, double dblPoints,
                                     double dblRound, double dblTime, bool blnAddTechPoint) {
-    if (blnBestOf3Mode) {
-        // Let the round check of this entry run in full, as if its question and dialog had not
-        // come yet, so the round can be confirmed again on the corrected score.
-        blnRegulationOver = false;
-        objOSScore->SetMatchOver(false);
-        blnRoundWinnerAsked = false;
-        blnRoundWinnerAskedTwice = false;
-        blnTieDialogShown = false;
-        blnTieDialogShownTwice = false;
-    }
+    // The round can be confirmed again on the corrected score.
+    if (blnBestOf3Mode) ReopenBestOf3RoundCheck();
     // The next start of the clock runs once even with no time left, so the end of the round is
     // judged again on the new score.
     blnCyclePending = true;
@@ -267,12 +229,13 @@ double frmOSMatch::OperatorClockValue() const {
 }
 
 void frmOSMatch::OperatorScoreButtonClick(QWidget* button, double dblPlayer, double dblPointType,
-                                          double dblPoints, bool blnAddTechPoint, int intGuard) {
+                                          double dblPoints, bool blnAddTechPoint, ScoreGuard guard) {
     Guarded([&] {
-        const bool blnActs = intGuard == GuardNone || ShownByOwnFlag(button);
-        if (intGuard != GuardShownLateActionRound) intActionRound = intCurrentRound;
+        const bool blnActs = guard == ScoreGuard::Always || ShownByOwnFlag(button);
+        const bool blnLateActionRound = guard == ScoreGuard::WhileShownLateActionRound;
+        if (!blnLateActionRound) intActionRound = intCurrentRound;
         if (blnActs) {
-            if (intGuard == GuardShownLateActionRound) intActionRound = intCurrentRound;
+            if (blnLateActionRound) intActionRound = intCurrentRound;
             const double dblTime = OperatorClockValue();
             ApplyOperatorScore(dblPlayer, dblPointType, dblPoints, intCurrentRound, dblTime,
                                blnAddTechPoint);
@@ -282,23 +245,15 @@ void frmOSMatch::OperatorScoreButtonClick(QWidget* button, double dblPlayer, dou
     });
 }
 
-void frmOSMatch::PenaltyButtonClick(double dblPlayer, double dblPointType) {
+void frmOSMatch::PenaltyButtonClick(double dblPlayer, double dblPointType, double dblAmountBack) {
     Guarded([&] {
         intActionRound = intCurrentRound;
-        const double dblTime = OperatorClockValue();
-        ApplyOperatorScore(dblPlayer, dblPointType, 0, intCurrentRound, dblTime, false);
-        RefreshMatchDisplay();
-        FocusMainTimer();
-    });
-}
-
-void frmOSMatch::PenaltyReversalClick(double dblPlayer, double dblPointType, double dblAmount) {
-    Guarded([&] {
-        intActionRound = intCurrentRound;
-        const double dblPenalty =
-            dblPlayer == SideBlue ? objOSScore->BluePenalty() : objOSScore->RedPenalty();
-        // Penalty totals are 0 or negative; a reversal may give back at most what was given.
-        if (dblPenalty + dblAmount > 0) {
+        // Penalty totals are 0 or negative; a reversal may give back at most what was given. Only
+        // a reversal reads the total.
+        const auto penaltyTotal = [&] {
+            return dblPlayer == SideBlue ? objOSScore->BluePenalty() : objOSScore->RedPenalty();
+        };
+        if (dblAmountBack > 0 && penaltyTotal() + dblAmountBack > 0) {
             platform::services().dialogs->MsgBox(kReversalRefused);
         } else {
             const double dblTime = OperatorClockValue();
@@ -348,18 +303,11 @@ void frmOSMatch::HandleShortcutKey(std::int16_t intKeyCode) {
         if (strButton.empty()) return;
         auto* button = findChild<QAbstractButton*>(QString::fromStdString(strButton));
         if (!button) throw platform::RuntimeError(platform::errObjectNotSet);
-        // Exactly as a click, whether the button is shown or not, so its own guards decide. A
-        // button on a disabled tab ignores click(), so its Click is then raised directly.
-        if (button->isEnabled())
-            button->click();
-        else
-            emit button->clicked(false);
+        // Runs the button's Click exactly as a click would, whether the button is shown or enabled
+        // or not (after End Match the whole "Match" tab is disabled), so its own guards decide.
+        // click() would do nothing on a disabled button, hence the signal itself.
+        emit button->clicked(false);
     });
-}
-
-void frmOSMatch::RoutedKeyDown(std::int16_t intKeyCode) {
-    // The shift state plays no part: Shift+F5 runs what F5 runs.
-    HandleShortcutKey(intKeyCode);
 }
 
 void frmOSMatch::RoutedKeyPress(std::int16_t intCharCode) {

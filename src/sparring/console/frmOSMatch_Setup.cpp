@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "frmOSMatch.h"
@@ -59,38 +61,100 @@ std::string BoxText(const QLineEdit* box) { return box->text().toStdString(); }
 const char* const kProfileMessage = "Options are set to profile ";
 const char* const kPenaltyAdd = "Add Points to Opponent Score";
 
+// One line of a sparring profile: its key and the setup field it belongs to.
+struct ProfileField {
+    const char* key;
+    QWidget* field;                   // a number box, a check box or the penalty list
+    QCheckBox* pairedBox = nullptr;   // the overtime reset pair: set to the same value right after
+    const QWidget* savedFrom = nullptr;  // the field whose value the line carries, when not its own
+};
+
+// The 44 lines of a profile in the order of the file. Both overtime reset lines carry the state of
+// "Reset score to Zero:" (the pair always agrees); loading either sets both, its own box first.
+std::array<ProfileField, 44> SparringProfileFields(const frmOSMatch& c) {
+    return {{
+        {"Rounds:", c.txtRounds},
+        {"Duration:", c.txtRoundDuration},
+        {"Rest:", c.txtRest},
+        {"InjuryTimeout:", c.txtInuryTime},
+        {"NumberOfJudges:", c.txtNumberOfJudges},
+        {"JudgesToConfirm:", c.txtJudgesToConfirm},
+        {"SecondsToConfirm:", c.txtSecondsToConform},
+        {"BoundaryScoring:", c.chkBoundaryScoring},
+        {"MaxOppPoints:", c.txtMaxOppPts},
+        {"TechnicalPoint:", c.chkAllowTechPoint},
+        {"TechPointsForOne:", c.txtTechForOne},
+        {"TechPointsForTwo:", c.txtTechForTwo},
+        {"TechPointsForThree:", c.txtTechForThree},
+        {"TechPointsForFour:", c.txtTechForFour},
+        {"Superiority:", c.chkSuperiority},
+        {"PointSpread:", c.chkPointSpread},
+        {"PointSpreadPoints:", c.txtPointSpread},
+        {"PointSpreadEarliestRound:", c.txtPointSpreadFirstRound},
+        {"PointCeiling:", c.chkPointCeiling},
+        {"PointCeilingPoints:", c.txtPointCeiling},
+        {"PointCeilingEarliestRound:", c.txtPointCeilingFirstRound},
+        {"Deductions:", c.chkDeductions},
+        {"DeductionPoints:", c.txtDeductions},
+        {"PenaltyMethod:", c.cboHandlePenalties},
+        {"JuniorSafetyRules:", c.chkJuniorSafetyRules},
+        {"PlaySounds:", c.chkPlaySounds},
+        {"OTRounds:", c.txtOTRounds},
+        {"OTDuration:", c.txtOTDuration},
+        {"OTRest:", c.txtOTRest},
+        {"OTResetScores:", c.chkOTZeroScores, c.chkOTResetPenalties},
+        {"OTResetPenalties:", c.chkOTResetPenalties, c.chkOTZeroScores, c.chkOTZeroScores},
+        {"OTSuperiority:", c.chkOTSuperiority},
+        {"OTPointSpread:", c.chkOTPointSpread},
+        {"OTPointSpreadPoints:", c.txtOTPointSpread},
+        {"OTPointCeiling:", c.chkOTPointCeiling},
+        {"OTPointCeilingPoints:", c.txtOTPointCeiling},
+        {"OTDeductions:", c.chkOTDeductions},
+        {"OTDeductionPoints:", c.txtOTDeductions},
+        {"OTExcludeDeductions:", c.chkOTExcludeDed},
+        {"OTWooSiGirok:", c.chkWooSiGirok},
+        {"BestOf3Scoring:", c.chkBof3},
+        {"PunchValue:", c.txtPunchValue},
+        {"BodyKickValue:", c.txtBodyKickValue},
+        {"HeadKickValue:", c.txtHeadKickValue},
+    }};
+}
+
+// The value a profile line carries: a number box's text trimmed, "Checked" or "Unchecked", the
+// penalty method's text.
+std::string ProfileValue(const ProfileField& f) {
+    const QWidget* source = f.savedFrom ? f.savedFrom : f.field;
+    if (auto* check = qobject_cast<const QCheckBox*>(source)) return check->isChecked() ? "Checked" : "Unchecked";
+    if (auto* box = qobject_cast<const QLineEdit*>(source)) return Trim(BoxText(box));
+    return frmOSMatch::Text(source);
+}
+
+// A handler that reports its own run-time failures with the standard failure message.
+template <class Handler>
+auto Guarded(Handler handler) {
+    return [handler] {
+        try {
+            handler();
+        } catch (const platform::RuntimeError& e) {
+            Dialogs().MsgBox(platform::StandardFailureMessage(e));
+        }
+    };
+}
+
 }  // namespace
 
 // ---- Handlers of the setup -----------------------------------------------------------------------------
 
 void frmOSMatch::ConnectSetupHandlers() {
     connect(File_Exit, &QAction::triggered, this, [this] { File_Exit_Click(); });
-    connect(mnuBlueOnLeft, &QAction::triggered, this, [this] {
-        try {
-            mnuBlueOnLeft_Click();
-        } catch (const platform::RuntimeError& e) {
-            Dialogs().MsgBox(platform::StandardFailureMessage(e));
-        }
-    });
-    connect(mnuRedOnLeft, &QAction::triggered, this, [this] {
-        try {
-            mnuRedOnLeft_Click();
-        } catch (const platform::RuntimeError& e) {
-            Dialogs().MsgBox(platform::StandardFailureMessage(e));
-        }
-    });
+    connect(mnuBlueOnLeft, &QAction::triggered, this, Guarded([this] { mnuBlueOnLeft_Click(); }));
+    connect(mnuRedOnLeft, &QAction::triggered, this, Guarded([this] { mnuRedOnLeft_Click(); }));
     connect(cmdViewBracket, &QPushButton::clicked, this, [this] { cmdViewBracket_Click(); });
     connect(cmdInitiate, &QPushButton::clicked, this, [this] { cmdInitiate_Click(); });
     connect(cmdAppyRules, &QPushButton::clicked, this, [this] { cmdAppyRules_Click(); });
     connect(cmdSaveSparringProfile, &QPushButton::clicked, this, [this] { cmdSaveSparringProfile_Click(); });
     connect(cboSparrinigRules, &QComboBox::currentIndexChanged, this, [this](int) { HideSettingMsg(); });
-    connect(cboASCIIInputDefault, &QComboBox::activated, this, [this](int) {
-        try {
-            cboASCIIInputDefault_Click();
-        } catch (const platform::RuntimeError& e) {
-            Dialogs().MsgBox(platform::StandardFailureMessage(e));
-        }
-    });
+    connect(cboASCIIInputDefault, &QComboBox::activated, this, Guarded([this] { cboASCIIInputDefault_Click(); }));
 
     // Number boxes: every change hides the profile message; leaving the box checks it.
     for (QLineEdit* box : SetupNumberBoxes) connect(box, &QLineEdit::textChanged, this, [this] { HideSettingMsg(); });
@@ -124,13 +188,7 @@ void frmOSMatch::ConnectSetupHandlers() {
                            chkOTPointSpread, chkOTPointCeiling, chkOTDeductions, chkOTExcludeDed, chkWooSiGirok,
                            chkJuniorSafetyRules, chkPlaySounds})
         connect(chk, &QCheckBox::toggled, this, [this] { HideSettingMsg(); });
-    connect(chkBof3, &QCheckBox::toggled, this, [this] {
-        try {
-            chkBof3_Click();
-        } catch (const platform::RuntimeError& e) {
-            Dialogs().MsgBox(platform::StandardFailureMessage(e));
-        }
-    });
+    connect(chkBof3, &QCheckBox::toggled, this, Guarded([this] { chkBof3_Click(); }));
     connect(chkOTZeroScores, &QCheckBox::toggled, this, [this] { OTResetPair_Click(chkOTZeroScores, chkOTResetPenalties); });
     connect(chkOTResetPenalties, &QCheckBox::toggled, this,
             [this] { OTResetPair_Click(chkOTResetPenalties, chkOTZeroScores); });
@@ -234,90 +292,22 @@ void frmOSMatch::LoadSparringSetupProfiles(const std::string& /*strOrganization*
         throw platform::RuntimeError(platform::errBadFileNameOrNumber);
 
     judges::SequentialItemReader reader(platform::ReadWholeFile(platform::ProgramPath("SparringProfiles/" + strFilename)));
-    struct NumberKey {
-        const char* key;
-        QLineEdit* box;
-    };
-    const NumberKey numbers[] = {
-        {"Rounds:", txtRounds},
-        {"Duration:", txtRoundDuration},
-        {"Rest:", txtRest},
-        {"InjuryTimeout:", txtInuryTime},
-        {"NumberOfJudges:", txtNumberOfJudges},
-        {"JudgesToConfirm:", txtJudgesToConfirm},
-        {"SecondsToConfirm:", txtSecondsToConform},
-        {"MaxOppPoints:", txtMaxOppPts},
-        {"TechPointsForOne:", txtTechForOne},
-        {"TechPointsForTwo:", txtTechForTwo},
-        {"TechPointsForThree:", txtTechForThree},
-        {"TechPointsForFour:", txtTechForFour},
-        {"PointSpreadPoints:", txtPointSpread},
-        {"PointSpreadEarliestRound:", txtPointSpreadFirstRound},
-        {"PointCeilingPoints:", txtPointCeiling},
-        {"PointCeilingEarliestRound:", txtPointCeilingFirstRound},
-        {"DeductionPoints:", txtDeductions},
-        {"OTRounds:", txtOTRounds},
-        {"OTDuration:", txtOTDuration},
-        {"OTRest:", txtOTRest},
-        {"OTPointSpreadPoints:", txtOTPointSpread},
-        {"OTPointCeilingPoints:", txtOTPointCeiling},
-        {"OTDeductionPoints:", txtOTDeductions},
-        {"PunchValue:", txtPunchValue},
-        {"BodyKickValue:", txtBodyKickValue},
-        {"HeadKickValue:", txtHeadKickValue},
-    };
-    struct CheckKey {
-        const char* key;
-        QCheckBox* box;
-    };
-    const CheckKey checks[] = {
-        {"BoundaryScoring:", chkBoundaryScoring},
-        {"TechnicalPoint:", chkAllowTechPoint},
-        {"Superiority:", chkSuperiority},
-        {"PointSpread:", chkPointSpread},
-        {"PointCeiling:", chkPointCeiling},
-        {"Deductions:", chkDeductions},
-        {"JuniorSafetyRules:", chkJuniorSafetyRules},
-        {"PlaySounds:", chkPlaySounds},
-        {"OTSuperiority:", chkOTSuperiority},
-        {"OTPointSpread:", chkOTPointSpread},
-        {"OTPointCeiling:", chkOTPointCeiling},
-        {"OTDeductions:", chkOTDeductions},
-        {"OTExcludeDeductions:", chkOTExcludeDed},
-        {"OTWooSiGirok:", chkWooSiGirok},
-        {"BestOf3Scoring:", chkBof3},
-    };
-
+    const auto fields = SparringProfileFields(*this);
     while (!reader.AtEnd()) {
         const std::string key = reader.Next();
         const std::string value = Trim(reader.Next());
-        bool applied = false;
-        for (const NumberKey& n : numbers) {
-            if (key == n.key) {
-                n.box->setText(QString::fromStdString(value));
-                applied = true;
-                break;
-            }
-        }
-        if (applied) continue;
-        for (const CheckKey& c : checks) {
-            if (key == c.key) {
-                c.box->setChecked(value == "Checked");
-                applied = true;
-                break;
-            }
-        }
-        if (applied) continue;
-        if (key == "PenaltyMethod:") {
-            const int index = cboHandlePenalties->findText(QString::fromStdString(value), Qt::MatchExactly);
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&key](const ProfileField& f) { return key == f.key; });
+        if (field == fields.end()) continue;  // not a key of the profile: skipped with its value
+        if (auto* box = qobject_cast<QLineEdit*>(field->field)) {
+            box->setText(QString::fromStdString(value));
+        } else if (auto* list = qobject_cast<QComboBox*>(field->field)) {
+            const int index = list->findText(QString::fromStdString(value), Qt::MatchExactly);
             if (index < 0) throw platform::RuntimeError(380, "Invalid property value");
-            cboHandlePenalties->setCurrentIndex(index);
-        } else if (key == "OTResetScores:") {
-            chkOTZeroScores->setChecked(value == "Checked");
-            chkOTResetPenalties->setChecked(value == "Checked");
-        } else if (key == "OTResetPenalties:") {
-            chkOTResetPenalties->setChecked(value == "Checked");
-            chkOTZeroScores->setChecked(value == "Checked");
+            list->setCurrentIndex(index);
+        } else if (auto* check = qobject_cast<QCheckBox*>(field->field)) {
+            check->setChecked(value == "Checked");
+            if (field->pairedBox) field->pairedBox->setChecked(value == "Checked");
         }
     }
 }
@@ -348,57 +338,9 @@ void frmOSMatch::cmdSaveSparringProfile_Click() {
             name += ".txt";
         }
 
-        const auto checked = [](const QCheckBox* c) { return std::string(c->isChecked() ? "Checked" : "Unchecked"); };
-        const auto number = [](const QLineEdit* box) { return Trim(BoxText(box)); };
-        const std::pair<const char*, std::string> lines[] = {
-            {"Rounds:", number(txtRounds)},
-            {"Duration:", number(txtRoundDuration)},
-            {"Rest:", number(txtRest)},
-            {"InjuryTimeout:", number(txtInuryTime)},
-            {"NumberOfJudges:", number(txtNumberOfJudges)},
-            {"JudgesToConfirm:", number(txtJudgesToConfirm)},
-            {"SecondsToConfirm:", number(txtSecondsToConform)},
-            {"BoundaryScoring:", checked(chkBoundaryScoring)},
-            {"MaxOppPoints:", number(txtMaxOppPts)},
-            {"TechnicalPoint:", checked(chkAllowTechPoint)},
-            {"TechPointsForOne:", number(txtTechForOne)},
-            {"TechPointsForTwo:", number(txtTechForTwo)},
-            {"TechPointsForThree:", number(txtTechForThree)},
-            {"TechPointsForFour:", number(txtTechForFour)},
-            {"Superiority:", checked(chkSuperiority)},
-            {"PointSpread:", checked(chkPointSpread)},
-            {"PointSpreadPoints:", number(txtPointSpread)},
-            {"PointSpreadEarliestRound:", number(txtPointSpreadFirstRound)},
-            {"PointCeiling:", checked(chkPointCeiling)},
-            {"PointCeilingPoints:", number(txtPointCeiling)},
-            {"PointCeilingEarliestRound:", number(txtPointCeilingFirstRound)},
-            {"Deductions:", checked(chkDeductions)},
-            {"DeductionPoints:", number(txtDeductions)},
-            {"PenaltyMethod:", Text(cboHandlePenalties)},
-            {"JuniorSafetyRules:", checked(chkJuniorSafetyRules)},
-            {"PlaySounds:", checked(chkPlaySounds)},
-            {"OTRounds:", number(txtOTRounds)},
-            {"OTDuration:", number(txtOTDuration)},
-            {"OTRest:", number(txtOTRest)},
-            {"OTResetScores:", checked(chkOTZeroScores)},
-            {"OTResetPenalties:", checked(chkOTZeroScores)},
-            {"OTSuperiority:", checked(chkOTSuperiority)},
-            {"OTPointSpread:", checked(chkOTPointSpread)},
-            {"OTPointSpreadPoints:", number(txtOTPointSpread)},
-            {"OTPointCeiling:", checked(chkOTPointCeiling)},
-            {"OTPointCeilingPoints:", number(txtOTPointCeiling)},
-            {"OTDeductions:", checked(chkOTDeductions)},
-            {"OTDeductionPoints:", number(txtOTDeductions)},
-            {"OTExcludeDeductions:", checked(chkOTExcludeDed)},
-            {"OTWooSiGirok:", checked(chkWooSiGirok)},
-            {"BestOf3Scoring:", checked(chkBof3)},
-            {"PunchValue:", number(txtPunchValue)},
-            {"BodyKickValue:", number(txtBodyKickValue)},
-            {"HeadKickValue:", number(txtHeadKickValue)},
-        };
         std::string bytes;
-        for (const auto& [key, value] : lines) {
-            bytes += platform::QuotedItemsLine({key, value});
+        for (const ProfileField& f : SparringProfileFields(*this)) {
+            bytes += platform::QuotedItemsLine({f.key, ProfileValue(f)});
             bytes += platform::CRLF;
         }
         platform::AtomicWriteFile(path, bytes);
@@ -551,8 +493,6 @@ void frmOSMatch::cmdInitiate_Click() {
             SetForeColor(w, kWhite);
             w->setText("");
         }
-        m_roundWinnerCacheBlue.clear();
-        m_roundWinnerCacheRed.clear();
         score.SetTechPointsForOne(s.TechForOne);
         score.SetTechPointsForTwo(s.TechForTwo);
         score.SetTechPointsForThree(s.TechForThree);
@@ -708,28 +648,19 @@ void frmOSMatch::cmdInitiate_Click() {
                 lamp->setVisible(false);
             }
         }
-    } catch (const platform::RuntimeError& e) {
-        Dialogs().MsgBox(platform::StagedFailureMessage(e, strCurrentStep));
-        // The match never became ready: the console stays closable and Start Match can be pressed again.
-        blnNoMatchRunning = true;
-        mnuTestRemap->setEnabled(false);
-        objOSScore->SetInitialized(false);
-        strJudgeDeviceMode1 = strJudgeDeviceMode2 = strJudgeDeviceMode3 = strJudgeDeviceMode4 = "Testing";
-        return;
-    }
 
-    // Function-key shortcuts: a missing or broken file is reported and the match still gets ready.
-    strCurrentStep = kStepShortcuts;
-    std::array<std::string, 12> bindings{};
-    try {
-        judges::ReadShortcutFile(platform::ProgramPath("shortcuts.ini"), bindings);
-    } catch (const platform::RuntimeError& e) {
-        Dialogs().MsgBox(platform::StagedFailureMessage(e, strCurrentStep) +
-                         "  Skipping shortcuts.  Shortcuts may not be available.");
-    }
-    for (int n = 1; n <= 12; ++n) *ShortcutBinding(n) = bindings[static_cast<std::size_t>(n - 1)];
+        // Function-key shortcuts: a missing or broken file is reported and the match still gets ready
+        // with the keys read before the failure.
+        strCurrentStep = kStepShortcuts;
+        std::array<std::string, 12> bindings{};
+        try {
+            judges::ReadShortcutFile(platform::ProgramPath("shortcuts.ini"), bindings);
+        } catch (const platform::RuntimeError& e) {
+            Dialogs().MsgBox(platform::StagedFailureMessage(e, strCurrentStep) +
+                             "  Skipping shortcuts.  Shortcuts may not be available.");
+        }
+        for (int n = 1; n <= 12; ++n) *ShortcutBinding(n) = bindings[static_cast<std::size_t>(n - 1)];
 
-    try {
         strCurrentStep = kStepFinalize;
         const auto& now = platform::services().dateTime->Now();
         // Outside text becomes part of a file name: it may never leave matchhistory or break the name.
@@ -749,5 +680,10 @@ void frmOSMatch::cmdInitiate_Click() {
         cmdMainTimer->setFocus();
     } catch (const platform::RuntimeError& e) {
         Dialogs().MsgBox(platform::StagedFailureMessage(e, strCurrentStep));
+        // The match never became ready: the console stays closable and Start Match can be pressed again.
+        blnNoMatchRunning = true;
+        mnuTestRemap->setEnabled(false);
+        objOSScore->SetInitialized(false);
+        strJudgeDeviceMode1 = strJudgeDeviceMode2 = strJudgeDeviceMode3 = strJudgeDeviceMode4 = "Testing";
     }
 }

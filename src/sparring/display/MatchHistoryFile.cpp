@@ -214,7 +214,8 @@ void CurrentMatchFile::Write(const std::string& folder, const std::string& bytes
     }
     const bool previousSame = m_lastKnown && currentExists && bytes == m_last;
     m_lastKnown = false;  // CurrentMatch.txt is gone until the write below succeeds
-    platform::AtomicWriteFile(current, bytes);
+    // Rewritten many times a second: whole or absent after a crash is enough, no flush to disk.
+    platform::AtomicWriteFile(current, bytes, false);
     m_last = bytes;
     m_lastKnown = true;
     m_previousSame = previousSame;

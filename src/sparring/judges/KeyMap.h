@@ -25,6 +25,17 @@ const std::array<KeyBox, 40>& KeyBoxes();
 // The built-in key set that has keys.
 inline constexpr const char* BuiltInKeySetName = "Tarnivel";
 
+// The entries of the console's hidden key-set list, in order, and the key-set name each one chooses.
+struct KeySetEntry {
+    const char* entry;
+    const char* name;
+};
+inline constexpr KeySetEntry KeySetEntries[3] = {
+    {"Tarnivel", "Tarnivel"},
+    {"RingMaster (RingMaster is a trademark of its owner)", "RingMaster"},
+    {"MatchTool", "MatchTool"},
+};
+
 class KeyMap {
 public:
     static constexpr int Rows = 100;

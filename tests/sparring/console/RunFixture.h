@@ -97,6 +97,16 @@ protected:
     }
     static constexpr double AddPoints_ = 1;
 
+    // Runs the rounds of regulation out as the score stands and answers Yes to "Confirm Overtime":
+    // the match is then in its first overtime round (wrap in ASSERT_NO_FATAL_FAILURE).
+    void RunIntoOvertime() {
+        const int regulation = std::stoi(console->txtRounds->text().toStdString());
+        for (int press = 0; press < regulation && console->intCurrentRound < regulation; ++press) PressMain();
+        services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+        PressMain();
+        ASSERT_EQ(console->intCurrentRound, regulation + 1) << Messages();
+    }
+
     std::string Caption(QWidget* w) const { return frmOSMatch::Caption(w); }
     std::string MainButton() const { return Caption(console->cmdMainTimer); }
     void PressMain() { console->cmdMainTimer->click(); }

@@ -107,7 +107,8 @@ TEST_F(ProfileTest, BestOfThreeFromAProfileFollowsTheCoupling) {
 
 TEST_F(ProfileTest, OnlyTheKeysInTheFileChange) {
     WriteProfile("Part.txt", "\"Duration:\",\"  90  \"\r\n\"Unknown:\",\"5\"\r\n\"Rest:\",\" 45\"\r\n"
-                             "\"Superiority:\",\"Unchecked\"\r\n\"rounds:\",\"4\"\r\n\"Deductions:\",\"yes\"\r\n");
+                             "\"Superiority:\",\"Unchecked\"\r\n\"rounds:\",\"4\"\r\n\"Deductions:\",\"yes\"\r\n"
+                             "\"OTResetPenalties:\",\"Unchecked\"\r\n");
     Type(Box("txtRoundDuration"), "60");
     Apply();
     EXPECT_TRUE(TakeMessages().empty());
@@ -116,6 +117,9 @@ TEST_F(ProfileTest, OnlyTheKeysInTheFileChange) {
     EXPECT_EQ(Str(Box("txtRounds")->text()), "2");
     EXPECT_TRUE(Check("chkSuperiority")->isChecked());
     EXPECT_FALSE(Check("chkDeductions")->isChecked());
+    // Either overtime reset key sets both boxes of the pair.
+    EXPECT_FALSE(Check("chkOTResetPenalties")->isChecked());
+    EXPECT_FALSE(Check("chkOTZeroScores")->isChecked());
 }
 
 TEST_F(ProfileTest, BrokenProfilesAreReportedAndKeepWhatCameBefore) {
@@ -181,4 +185,15 @@ TEST_F(ProfileTest, TheListHoldsTheTextFilesOfTheProfilesFolder) {
     EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(Str(list->itemText(0)) + Str(list->itemText(1)), "A.txtB.txt");
     EXPECT_TRUE(Label("lblSettingMsg")->isHidden());
+}
+
+TEST_F(ProfileTest, ASaveThatCannotBeWrittenIsReportedAndChangesNothing) {
+    WriteProfile("Kept.txt", "");
+    Label("lblSettingMsg")->setVisible(true);
+    services.dialogs.TypeNext(platform::ProgramPath("NoSuchFolder/Finals"));
+    Button("cmdSaveSparringProfile")->click();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error 76 : Path not found occurred."});
+    EXPECT_EQ(Combo("cboSparrinigRules")->count(), 1);
+    EXPECT_EQ(Str(Combo("cboSparrinigRules")->currentText()), "Kept.txt");
+    EXPECT_FALSE(Label("lblSettingMsg")->isHidden());
 }

@@ -11,65 +11,62 @@ const char* const kMissingShortcuts =
 TEST_F(ConsoleTest, EachBrokenRuleStopsStartMatchWithItsMessage) {
     struct Case {
         const char* box;
-        const char* value;
-        const char* tick;  // a check box ticked first, or nullptr
+        std::vector<const char*> values;  // each refused with the message
+        const char* tick;                 // a check box ticked first, or nullptr
         const char* message;
     };
+    const char* const kTypeMismatchInReset = "Error 13 : Type mismatch occurred while attempting to Reset Scores.";
     // The first-round rows come after the points rows: those hold a valid value there.
     const Case cases[] = {
-        {"txtRounds", "10", nullptr, "Rounds must be from 1 to 5."},
-        {"txtRounds", "0", nullptr, "Rounds must be from 1 to 5."},
-        {"txtRounds", "6", nullptr, "Rounds must be from 1 to 5."},
-        {"txtRoundDuration", "0", nullptr, "Rounds duration must be 1 second or greater."},
-        {"txtRest", "-1", nullptr, "Rest between rounds must be 0 second or greater."},
-        {"txtNumberOfJudges", "5", nullptr, "Judges must be from 1 to 4."},
-        {"txtJudgesToConfirm", "4", nullptr,
+        {"txtRounds", {"10", "0", "6"}, nullptr, "Rounds must be from 1 to 5."},
+        {"txtRoundDuration", {"0"}, nullptr, "Rounds duration must be 1 second or greater."},
+        {"txtRest", {"-1"}, nullptr, "Rest between rounds must be 0 second or greater."},
+        {"txtNumberOfJudges", {"5"}, nullptr, "Judges must be from 1 to 4."},
+        {"txtJudgesToConfirm", {"4", "0"}, nullptr,
          "Judges to confirm must be greater than 0 and less than the number of judges."},
-        {"txtJudgesToConfirm", "0", nullptr,
-         "Judges to confirm must be greater than 0 and less than the number of judges."},
-        {"txtInuryTime", "0", nullptr, "Injury timeout period must be greater than 0."},
-        {"txtPointSpread", "0", "chkPointSpread", "Point spread must be greater than 0."},
-        {"txtPointSpreadFirstRound", "0", "chkPointSpread", "Point spread first round must be greater than 0."},
-        {"txtPointCeiling", "0", "chkPointCeiling", "Point ceiling must be greater than 0."},
-        {"txtPointCeilingFirstRound", "0", "chkPointCeiling", "Point ceiling first round must be greater than 0."},
-        {"txtDeductions", "0", nullptr, "Deductions must be greater than 0."},
-        {"txtOTRounds", "6", nullptr, "Overtime Rounds must be from 1 to 5."},
-        {"txtOTDuration", "0", nullptr, "Overtime Rounds duration must be 1 second or greater."},
-        {"txtOTRest", "-1", nullptr, "Ovetime Rest between rounds must be 0 second or greater."},
-        {"txtOTPointSpread", "0", nullptr, "Overtime point spread must be greater than 0."},
-        {"txtOTPointCeiling", "0", "chkOTPointCeiling", "Overtime point ceiling must be greater than 0."},
-        {"txtOTDeductions", "0", "chkOTDeductions", "Overtime deductions must be greater than 0."},
-        {"txtSecondsToConform", "10", nullptr, "Seconds to confirm must be between 1 and 3 seconds."},
-        {"txtSecondsToConform", "0.5", nullptr, "Seconds to confirm must be between 1 and 3 seconds."},
-        {"txtSecondsToConform", "0.6", nullptr, "Seconds to confirm must be between 1 and 3 seconds."},
-        {"txtSecondsToConform", "3.0", nullptr, "Seconds to confirm must be between 1 and 3 seconds."},
-        {"txtSecondsToConform", "3.4", nullptr, "Seconds to confirm must be between 1 and 3 seconds."},
-        {"txtMaxOppPts", "5", nullptr, "Max point opps must be 1, 2, 3 or 4"},
-        {"txtRounds", "", nullptr, "Error 13 : Type mismatch occurred while attempting to Validate Match Setup Information."},
+        {"txtInuryTime", {"0"}, nullptr, "Injury timeout period must be greater than 0."},
+        {"txtPointSpread", {"0"}, "chkPointSpread", "Point spread must be greater than 0."},
+        {"txtPointSpreadFirstRound", {"0"}, "chkPointSpread", "Point spread first round must be greater than 0."},
+        {"txtPointCeiling", {"0"}, "chkPointCeiling", "Point ceiling must be greater than 0."},
+        {"txtPointCeilingFirstRound", {"0"}, "chkPointCeiling", "Point ceiling first round must be greater than 0."},
+        {"txtDeductions", {"0"}, nullptr, "Deductions must be greater than 0."},
+        {"txtOTRounds", {"6"}, nullptr, "Overtime Rounds must be from 1 to 5."},
+        {"txtOTDuration", {"0"}, nullptr, "Overtime Rounds duration must be 1 second or greater."},
+        {"txtOTRest", {"-1"}, nullptr, "Ovetime Rest between rounds must be 0 second or greater."},
+        {"txtOTPointSpread", {"0"}, nullptr, "Overtime point spread must be greater than 0."},
+        {"txtOTPointCeiling", {"0"}, "chkOTPointCeiling", "Overtime point ceiling must be greater than 0."},
+        {"txtOTDeductions", {"0"}, "chkOTDeductions", "Overtime deductions must be greater than 0."},
+        {"txtSecondsToConform", {"10", "0.5", "0.6", "3.0", "3.4"}, nullptr,
+         "Seconds to confirm must be between 1 and 3 seconds."},
+        {"txtMaxOppPts", {"5"}, nullptr, "Max point opps must be 1, 2, 3 or 4"},
+        {"txtRounds", {""}, nullptr,
+         "Error 13 : Type mismatch occurred while attempting to Validate Match Setup Information."},
         // A box the checks do not test still stops Start Match before anything changes.
-        {"txtTechForOne", "abc", nullptr, "Error 13 : Type mismatch occurred while attempting to Reset Scores."},
-        {"txtPunchValue", "x", nullptr, "Error 13 : Type mismatch occurred while attempting to Reset Scores."},
-        {"txtPointSpread", "abc", nullptr, "Error 13 : Type mismatch occurred while attempting to Reset Scores."},
+        {"txtTechForOne", {"abc"}, nullptr, kTypeMismatchInReset},
+        {"txtPunchValue", {"x"}, nullptr, kTypeMismatchInReset},
+        {"txtPointSpread", {"abc"}, nullptr, kTypeMismatchInReset},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + "=" + c.value);
-        TearDown();
-        SetUp();
-        if (c.tick) Check(c.tick)->setChecked(true);
-        Type(Box("txtPointSpread"), "1");
-        Type(Box("txtPointCeiling"), "1");
-        Type(Box(c.box), c.value);
-        StartMatch();
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
-        // Nothing of the match has started: the console is as it was.
-        EXPECT_TRUE(console->blnNoMatchRunning);
-        EXPECT_FALSE(Tabs()->isTabEnabled(2));
-        EXPECT_TRUE(Tabs()->isTabEnabled(1));
-        EXPECT_FALSE(Action("mnuTestRemap")->isEnabled());
-        EXPECT_FALSE(console->objOSScore->Initialized());
-        EXPECT_EQ(console->strJudgeDeviceMode1, "Testing");
-        EXPECT_FALSE(Find<QTimer>("timDeviceDetect")->isActive());
-        EXPECT_EQ(console->intActionRound, 1);
+        for (const char* value : c.values) {
+            SCOPED_TRACE(std::string(c.box) + "=" + value);
+            TearDown();
+            SetUp();
+            if (c.tick) Check(c.tick)->setChecked(true);
+            Type(Box("txtPointSpread"), "1");
+            Type(Box("txtPointCeiling"), "1");
+            Type(Box(c.box), value);
+            StartMatch();
+            EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+            // Nothing of the match has started: the console is as it was.
+            EXPECT_TRUE(console->blnNoMatchRunning);
+            EXPECT_FALSE(Tabs()->isTabEnabled(2));
+            EXPECT_TRUE(Tabs()->isTabEnabled(1));
+            EXPECT_FALSE(Action("mnuTestRemap")->isEnabled());
+            EXPECT_FALSE(console->objOSScore->Initialized());
+            EXPECT_EQ(console->strJudgeDeviceMode1, "Testing");
+            EXPECT_FALSE(Find<QTimer>("timDeviceDetect")->isActive());
+            EXPECT_EQ(console->intActionRound, 1);
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // The console as it opens, its public methods, closing and side swap.
 #include "ConsoleFixture.h"
 
+#include <functional>
+#include <set>
+
 #include "shell/modMain.h"
 
 TEST_F(ConsoleTest, OpensOnControllerSetupWithTheMatchTabClosed) {
@@ -190,4 +193,44 @@ TEST_F(ConsoleTest, ChoosingAnotherBuiltInKeySetEmptiesTheKeyMap) {
     emit sets->activated(0);
     EXPECT_EQ(console->strDefaultKeySet, "Tarnivel");
     EXPECT_EQ(console->TranslateASCIIKey('a'), 'a');
+}
+
+TEST_F(ConsoleTest, ControlsOverlapOnlyWhereTheDesignHasThem) {
+    // Pairs of sibling controls whose rectangles meet: the clock labels under their frames' buttons,
+    // the side frames' shared edges, the stacked clock buttons' shared edges and the two hidden boxes.
+    const std::set<std::string> designed = {
+        "lblAltTimer x cmdEndAltTimer",     "lblAltTimer x cmdModifyAltTimer", "lblAltTimer x cmdStartAltTimer",
+        "lblMainTimer x cmdModifyTimer",    "fraBlueAdjPts x fraBlueAdjPtsTech", "fraBlueAdjPts x fraBlueDed",
+        "fraBlueDed x fraBlueAdjPtsTech",   "fraRedAdjPts x fraRedAdjPtsTech", "fraRedDed x fraRedAdjPts",
+        "fraRedDed x fraRedAdjPtsTech",     "cmdTimeOut x cmdInjury",          "cmdInjury x cmdCountDownTimer",
+        "txtWinningMessage x txtASCIIKeys", "cboASCIIInputDefault x lblLoadASCIIProfile"};
+    std::set<std::string> found;
+    const std::function<void(QWidget*)> walk = [&](QWidget* parent) {
+        std::vector<QWidget*> controls;
+        for (QObject* child : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) controls.push_back(w);
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                    found.insert(Str(controls[i]->objectName() + " x " + controls[j]->objectName()));
+            walk(controls[i]);
+        }
+    };
+    for (const char* page : {"sstOlympicSparring_0", "sstOlympicSparring_1", "sstOlympicSparring_2",
+                             "sstControlSetup_0", "sstControlSetup_1", "sstControlSetup_2"})
+        walk(Find<QWidget>(page));
+    EXPECT_EQ(found, designed);
+}
+
+TEST_F(ConsoleTest, CaptionsFitTheirControls) {
+    for (QPushButton* b : console->findChildren<QPushButton*>())
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2) << Str(b->objectName());
+    for (QCheckBox* c : console->findChildren<QCheckBox*>())
+        EXPECT_LE(c->sizeHint().width(), c->width()) << Str(c->objectName());
+    for (QLabel* l : console->findChildren<QLabel*>())
+        if (!l->wordWrap()) {
+            EXPECT_LE(l->sizeHint().width(), l->width()) << Str(l->objectName());
+        }
 }

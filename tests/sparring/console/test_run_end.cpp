@@ -1,4 +1,5 @@
 // End Match with its history file, and the current-match file rewritten by the clock loop.
+#include <QDir>
 #include <QTabWidget>
 
 #include "RunFixture.h"
@@ -99,10 +100,7 @@ TEST_F(RunConsole, EndMatchAfterAWinnerInOvertimeAppendsToTheRegulationRows) {
     StartMatch();
     AddPoints(1, 2);
     AddPoints(2, 2);
-    PressMain();
-    services.dialogs.AnswerNext(MsgAnswer::Yes);
-    PressMain();
-    ASSERT_EQ(console->intCurrentRound, 3) << Messages();
+    ASSERT_NO_FATAL_FAILURE(RunIntoOvertime());
     AddPoints(2, 1);
     PressMain();  // Red wins the overtime round
     ASSERT_EQ(console->dblMatchWinnerCode, 2) << Messages();
@@ -152,4 +150,14 @@ TEST_F(RunConsole, TheCurrentMatchFileFollowsThePassesWithItsPreviousCopy) {
               kRed1Round1 + KeyLines("0", "1", "Match Results not displayed", "2", "0:03", false));
     EXPECT_TRUE(platform::FileExists(previous));
     EXPECT_NE(platform::ReadWholeFile(previous), atOneSecond);  // the snapshot just before the last
+}
+
+TEST_F(RunConsole, WithoutTheCurrentMatchFolderTheMatchRunsOnSilently) {
+    StartMatch();
+    const std::string folder = platform::ProgramPath("matchhistory/CurrentMatch");
+    ASSERT_TRUE(QDir(QString::fromStdString(folder)).removeRecursively());
+    PressMain();
+    EXPECT_EQ(console->intCurrentRound, 2);
+    EXPECT_TRUE(services.dialogs.Calls().empty()) << Messages();
+    EXPECT_FALSE(platform::FolderExists(folder));
 }

@@ -161,10 +161,7 @@ TEST_F(RunConsole, OvertimeWithoutZeroedScoresWritesNoFileAndCarriesTheScoresOn)
     StartMatch(s);
     AddPoints(1, 2);
     AddPoints(2, 2);
-    PressMain();
-    services.dialogs.AnswerNext(MsgAnswer::Yes);
-    PressMain();
-    ASSERT_EQ(console->intCurrentRound, 3) << Messages();
+    ASSERT_NO_FATAL_FAILURE(RunIntoOvertime());
     EXPECT_FALSE(platform::FileExists(console->strHistoryFile));
     EXPECT_EQ(console->objOSScore->ScoringRowsUsed(), 2);
 }
@@ -175,10 +172,7 @@ TEST_F(RunConsole, RegulationRowsSurviveASecondOvertimeStart) {
     StartMatch(s);
     AddPoints(1, 1);
     AddPoints(2, 1);
-    PressMain();
-    services.dialogs.AnswerNext(MsgAnswer::Yes);
-    PressMain();  // regulation level: overtime round 3
-    ASSERT_EQ(console->intCurrentRound, 3) << Messages();
+    ASSERT_NO_FATAL_FAILURE(RunIntoOvertime());  // regulation level: overtime round 3
     AddPoints(1, 2);
     AddPoints(2, 2);
     services.dialogs.AnswerNext(MsgAnswer::Yes);
@@ -207,10 +201,7 @@ TEST_F(RunConsole, AnOvertimeRoundBeforeTheLastLeavesTheMatchOpen) {
     MatchSetup s;
     s.otRounds = "2";
     StartMatch(s);
-    PressMain();
-    services.dialogs.AnswerNext(MsgAnswer::Yes);
-    PressMain();
-    ASSERT_EQ(console->intCurrentRound, 3) << Messages();
+    ASSERT_NO_FATAL_FAILURE(RunIntoOvertime());
     services.dialogs.Clear();
     services.dialogs.AnswerNext(MsgAnswer::No);
     PressMain();  // overtime round 3 of 4 runs out level
@@ -227,10 +218,7 @@ TEST_F(RunConsole, AnOvertimeRoundBeforeTheLastLeavesTheMatchOpen) {
 
 TEST_F(RunConsole, TheLastOvertimeRoundSetsAllThreeFlagsAndReportsATie) {
     StartMatch();
-    PressMain();
-    services.dialogs.AnswerNext(MsgAnswer::Yes);
-    PressMain();  // overtime
-    ASSERT_EQ(console->intCurrentRound, 3) << Messages();
+    ASSERT_NO_FATAL_FAILURE(RunIntoOvertime());
     services.dialogs.Clear();
     services.sound.Played.clear();
     PressMain();  // the last overtime round runs out level
@@ -245,16 +233,48 @@ TEST_F(RunConsole, TheLastOvertimeRoundSetsAllThreeFlagsAndReportsATie) {
     EXPECT_EQ(MainButton(), "Start / Resume");
     EXPECT_EQ(frmOSMatch::Text(console->txtASCIIKeys), "Match is over.");
     EXPECT_GE(SoundsPlayed(), 1);
+
+    // Nothing left on the clock and no cycle pending: the press does its bookkeeping only.
+    const long passes = services.yield.Passes;
+    services.dialogs.Clear();
+    console->mnuTestRemap->setEnabled(true);
+    PressMain();
+    EXPECT_EQ(services.yield.Passes, passes);
+    EXPECT_FALSE(console->objMatchTimer->Running());
+    EXPECT_FALSE(console->mnuTestRemap->isEnabled());
+    EXPECT_TRUE(services.dialogs.Calls().empty()) << Messages();
+}
+
+TEST_F(RunConsole, ResumeMatchClearsTheWinnersOfTheCurrentAndLaterRounds) {
+    StartMatch();
+    struct Case { std::int16_t round; double kept1, kept2, kept3; };
+    const Case cases[] = {{1, 0, 0, 0}, {2, 1, 0, 0}, {3, 1, 1, 0}, {4, 1, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.round);
+        console->intCurrentRound = c.round;
+        console->dblRound1Winner = console->dblRound2Winner = console->dblRound3Winner = 1;
+        console->objOSScore->SetRoundOneWinner(1);
+        console->objOSScore->SetRoundTwoWinner(1);
+        console->objOSScore->SetRoundThreeWinner(1);
+        console->strRound1WinRule = "Points";
+        frmOSMatch::SetCaption(console->cmdMainTimer, "Resume Match");
+        PressMain();
+        EXPECT_EQ(console->dblRound1Winner, c.kept1);
+        EXPECT_EQ(console->dblRound2Winner, c.kept2);
+        EXPECT_EQ(console->dblRound3Winner, c.kept3);
+        EXPECT_EQ(console->objOSScore->RoundOneWinner(), c.kept1);
+        EXPECT_EQ(console->objOSScore->RoundTwoWinner(), c.kept2);
+        EXPECT_EQ(console->objOSScore->RoundThreeWinner(), c.kept3);
+        EXPECT_EQ(console->strRound1WinRule, "Points");  // win rules stay
+        EXPECT_EQ(MainButton(), "Start / Resume");
+    }
 }
 
 TEST_F(RunConsole, ALevelMatchAfterOvertimeGoesToTheSuperiorityPeriod) {
     MatchSetup s;
     s.wooSiGirok = true;
     StartMatch(s);
-    PressMain();
-    services.dialogs.AnswerNext(MsgAnswer::Yes);
-    PressMain();
-    ASSERT_EQ(console->intCurrentRound, 3) << Messages();
+    ASSERT_NO_FATAL_FAILURE(RunIntoOvertime());
     services.dialogs.Clear();
     services.dialogs.AnswerNext(MsgAnswer::Yes);
     PressMain();
@@ -289,9 +309,7 @@ TEST_F(RunConsole, ASuperiorityPeriodWhoseClockCannotBeSetOnlyEnds) {
     MatchSetup s;
     s.wooSiGirok = true;
     StartMatch(s);
-    PressMain();
-    services.dialogs.AnswerNext(MsgAnswer::Yes);
-    PressMain();
+    ASSERT_NO_FATAL_FAILURE(RunIntoOvertime());
     services.dialogs.AnswerNext(MsgAnswer::No);
     PressMain();
     EXPECT_EQ(MainButton(), "Resume Match");  // No: the official corrects the score first

@@ -15,7 +15,7 @@ TEST(ClockAnswer, ReadsSecondsOrMinutesAndSeconds) {
                           {"91.5", 92},   {"0.4", 0},      {"0:00", 0},      {"2.5:10", 130}, {"0", -1},
                           {"-5", -1},     {"abc", -1},     {"1:-5", -1},     {"1:30:00", -1}, {"", -1},
                           {"::5", 5},    {"-1:10", -1},   {"1:", -1},       {"1:x", -1},
-                          {"2147482", 2147482}, {"2147483", -1}, {"99999999", -1}, {"40000:00", -1}};
+                          {"2147482", 2147482}, {"2147483", -1}, {"99999999", -1}, {"32767:32767", 1998787}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         std::int32_t seconds = -7;
@@ -25,12 +25,19 @@ TEST(ClockAnswer, ReadsSecondsOrMinutesAndSeconds) {
             EXPECT_EQ(seconds, c.seconds);
         }
     }
-    std::int32_t seconds = 0;
-    try {
-        frmOSMatch::ReadTimeAnswer("x:10", seconds);
-        FAIL() << "a minutes part that is no number is a failure";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.Number(), 13);
+    // Minutes and seconds are whole numbers: a part that is no number, or beyond a whole number's
+    // range, is a failure of the edit rather than an invalid answer.
+    struct Failure { const char* typed; int number; };
+    const Failure failures[] = {{"x:10", 13}, {"40000:00", 6}, {"1:40000", 6}};
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.typed);
+        std::int32_t seconds = 0;
+        try {
+            frmOSMatch::ReadTimeAnswer(f.typed, seconds);
+            ADD_FAILURE() << "no failure";
+        } catch (const platform::RuntimeError& e) {
+            EXPECT_EQ(e.Number(), f.number);
+        }
     }
 }
 
@@ -228,10 +235,7 @@ protected:
         StartMatch();
         AddPoints(1, 2);
         AddPoints(2, 2);
-        PressMain();
-        services.dialogs.AnswerNext(MsgAnswer::Yes);
-        PressMain();
-        ASSERT_EQ(console->intCurrentRound, 3) << Messages();
+        ASSERT_NO_FATAL_FAILURE(RunIntoOvertime());
         AddPoints(2, 3);  // overtime scoring
         services.dialogs.Clear();
     }
@@ -278,6 +282,11 @@ TEST_F(InOvertime, OtherAnswersInOvertime) {
     EXPECT_EQ(console->intCurrentRound, 1);
     EXPECT_EQ(console->objOSScore->ScoringRowsUsed(), 1);
 
+    // The rows written when overtime started stay ahead of the overtime rows, whatever round the
+    // edit left: End Match goes by what was written, not by the round number.
+    const std::string file = console->strHistoryFile;
+    const std::string written = platform::ReadWholeFile(file);
+
     console->intCurrentRound = 3;
     services.dialogs.Clear();
     services.dialogs.TypeNext("4");
@@ -293,6 +302,13 @@ TEST_F(InOvertime, OtherAnswersInOvertime) {
     EXPECT_FALSE(console->objOSScore->WooSiGirokActive());
     EXPECT_TRUE(console->blnInOvertime);
     EXPECT_EQ(console->intCurrentRound, 3);
+
+    console->intCurrentRound = 1;
+    services.dialogs.AnswerNext(MsgAnswer::Yes);
+    console->cmdEndMatch->click();
+    EXPECT_EQ(written, "2,0,1,0,0,0,0,1,2,2,0,1,100,0,0,0,0,0,\r\n2,0,1,0,0,0,0,2,2,2,0,1,100,0,0,0,0,0,\r\n");
+    const std::string ended = platform::ReadWholeFile(file);
+    EXPECT_EQ(ended.rfind(written + "2,0,1,0,0,0,0,2,3,3,0,3,100,0,0,0,0,0,\r\n\"Division:\"", 0), 0u) << ended;
 }
 
 TEST_F(RunConsole, MovingBackInBestOf3DropsTheLaterRounds) {

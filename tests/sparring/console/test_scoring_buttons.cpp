@@ -59,15 +59,12 @@ const EntryCase kRemoveCases[] = {
 
 class OperatorButtons : public ScoringConsoleTest {
 protected:
-    void StartWithTechPoints(const std::function<void(frmOSMatch&)>& more = {}) {
-        StartMatch([&](frmOSMatch& c) {
-            c.txtTechForOne->setText("1");
-            c.txtTechForTwo->setText("2");
-            c.txtTechForThree->setText("3");
-            c.txtTechForFour->setText("4");
-            c.txtMaxOppPts->setText("4");
-            if (more) more(c);
-        });
+    static void TechPoints(frmOSMatch& c) {
+        c.txtTechForOne->setText("1");
+        c.txtTechForTwo->setText("2");
+        c.txtTechForThree->setText("3");
+        c.txtTechForFour->setText("4");
+        c.txtMaxOppPts->setText("4");
     }
 
     // Clicks a button with the focus elsewhere and checks the one row it wrote.
@@ -97,7 +94,7 @@ protected:
 };
 
 TEST_F(OperatorButtons, EveryAddAndRemoveButtonSendsItsEntryAndTotalsFollow) {
-    StartWithTechPoints();
+    StartMatch(TechPoints);
     // Blue and Red each: 1+2+3+4 points, a bonus, and 1+2+3+4 points with 1+2+3+4 technical.
     for (const auto& c : kAddCases) ExpectEntry(c);
     EXPECT_EQ(console->lblBlueScore->text(), "31");
@@ -109,7 +106,7 @@ TEST_F(OperatorButtons, EveryAddAndRemoveButtonSendsItsEntryAndTotalsFollow) {
 }
 
 TEST_F(OperatorButtons, HiddenPointButtonsRecordNothingYetRedrawAndTakeTheFocus) {
-    StartWithTechPoints([](frmOSMatch& c) { c.txtMaxOppPts->setText("1"); });
+    StartMatch(TechPoints, [](frmOSMatch& c) { c.txtMaxOppPts->setText("1"); });
     struct Case {
         const char* button;
         bool keepsActionRound;
@@ -228,38 +225,21 @@ TEST_F(OperatorButtons, AnEntryThatDecidesTheMatchIsAnnouncedAtOnce) {
 
 const char* const kRefused = "You can not remove more penalty points that previously added.";
 
+const EntryCase kPenaltyCases[] = {
+    {"cmdFullPenaltyBlue", "-1", 1, FullPenalty, -1, false},
+    {"cmdHalfPenaltyBlue", "-.5", 1, HalfPenalty, -0.5, false},
+    {"cmdHalfPenaltyRed", "-.5", 2, HalfPenalty, -0.5, false},
+    {"cmdFullPenaltyRed", "-1", 2, FullPenalty, -1, false},
+    {"cmdRevHalfPenaltyBlue", "Rev -.5", 1, ReverseHalfPenalty, 0.5, false},
+    {"cmdRevFullPenaltyBlue", "Rev -1", 1, ReverseFullPenalty, 1, false},
+    {"cmdRevFullPenaltyRed", "Rev -1", 2, ReverseFullPenalty, 1, false},
+    {"cmdRevHalfPenaltyRed", "Rev -.5", 2, ReverseHalfPenalty, 0.5, false},
+};
+
 TEST_F(OperatorButtons, PenaltyButtonsAndCaptions) {
     StartMatch();
-    struct Case {
-        const char* button;
-        const char* caption;
-        double side;
-        double pointType;
-        double points;
-    };
-    const Case cases[] = {
-        {"cmdFullPenaltyBlue", "-1", 1, FullPenalty, -1},
-        {"cmdHalfPenaltyBlue", "-.5", 1, HalfPenalty, -0.5},
-        {"cmdHalfPenaltyRed", "-.5", 2, HalfPenalty, -0.5},
-        {"cmdFullPenaltyRed", "-1", 2, FullPenalty, -1},
-        {"cmdRevHalfPenaltyBlue", "Rev -.5", 1, ReverseHalfPenalty, 0.5},
-        {"cmdRevFullPenaltyBlue", "Rev -1", 1, ReverseFullPenalty, 1},
-        {"cmdRevFullPenaltyRed", "Rev -1", 2, ReverseFullPenalty, 1},
-        {"cmdRevHalfPenaltyRed", "Rev -.5", 2, ReverseHalfPenalty, 0.5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        EXPECT_EQ(Button(c.button)->text().toStdString(), c.caption);
-        console->cmdEndMatch->setFocus();
-        const auto before = Rows();
-        Button(c.button)->click();
-        ASSERT_EQ(Rows(), before + 1);  // "DEDUCT": the offender's row alone
-        EXPECT_EQ(LastRow()[colPlayer], c.side);
-        EXPECT_EQ(LastRow()[colPointType], c.pointType);
-        EXPECT_EQ(LastRow()[colPoints], c.points);
-        EXPECT_EQ(LastRow()[colRemaining], 130);
-        EXPECT_EQ(FocusedName(), "cmdMainTimer");
-    }
+    // "DEDUCT": each press writes the offender's row alone.
+    for (const auto& c : kPenaltyCases) ExpectEntry(c);
     EXPECT_EQ(console->objOSScore->BluePenalty(), 0);
     EXPECT_EQ(console->objOSScore->RedPenalty(), 0);
     EXPECT_TRUE(services.dialogs.Calls().empty());
@@ -393,10 +373,7 @@ TEST_F(OperatorButtons, DecisionsNameTheWinnerAndAnnounceIt) {
 }
 
 TEST_F(OperatorButtons, JudgePressesAfterADecisionLeaveTheWinner) {
-    StartMatch([](frmOSMatch& c) {
-        c.txtNumberOfJudges->setText("1");
-        c.txtJudgesToConfirm->setText("1");
-    });
+    StartMatch(OneJudge);
     console->cmdRedByKO->click();
     for (int i = 0; i < 5; ++i) Type(Qt::Key_A, "a");  // judge 1, Blue 1 point
     EXPECT_EQ(console->objOSScore->Winner(), 2);

@@ -33,9 +33,17 @@ protected:
         delete console;
     }
 
+    using Setup = std::function<void(frmOSMatch&)>;
+
+    // One judge who confirms alone, so every mapped key of judge 1 scores at once.
+    static void OneJudge(frmOSMatch& c) {
+        c.txtNumberOfJudges->setText("1");
+        c.txtJudgesToConfirm->setText("1");
+    }
+
     // Start Match with the design values, names filled in and no winning rule that a test does not
-    // ask for; `setup` changes the setup fields first.
-    void StartMatch(const std::function<void(frmOSMatch&)>& setup = {}) {
+    // ask for; `setup`, then `more`, change the setup fields first.
+    void StartMatch(const Setup& setup = {}, const Setup& more = {}) {
         frmOSMatch& c = *console;
         c.txtDivision->setText("7");
         c.txtMatch->setText("3");
@@ -47,6 +55,7 @@ protected:
         c.chkSuperiority->setChecked(false);
         c.chkPlaySounds->setChecked(false);
         if (setup) setup(c);
+        if (more) more(c);
         c.cmdInitiate->click();
         ASSERT_FALSE(c.blnNoMatchRunning) << "Start Match refused the setup";
         services.dialogs.Clear();
@@ -66,15 +75,14 @@ protected:
     std::string FocusedName() const { return Focused() ? Focused()->objectName().toStdString() : "none"; }
 
     // One key stroke as the keyboard delivers it: to the control holding the focus, or to the
-    // window when none does.
+    // window when none does; straight to `to` when one is given.
     void Type(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
-              bool autoRepeat = false) {
-        QWidget* target = Focused() ? Focused() : console;
+              bool autoRepeat = false, QWidget* to = nullptr) {
+        const auto target = [&]() -> QWidget* { return to ? to : Focused() ? Focused() : console; };
         QKeyEvent press(QEvent::KeyPress, key, mods, text, autoRepeat);
-        QApplication::sendEvent(target, &press);
-        target = Focused() ? Focused() : console;
+        QApplication::sendEvent(target(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, mods, text, autoRepeat);
-        QApplication::sendEvent(target, &release);
+        QApplication::sendEvent(target(), &release);
     }
 
     void WriteShortcuts(const std::string& lines) {

@@ -6,15 +6,6 @@ namespace {
 
 class KeyRouting : public ScoringConsoleTest {
 protected:
-    // One judge who confirms alone, so every mapped key scores at once.
-    void StartOneJudgeMatch(const std::function<void(frmOSMatch&)>& more = {}) {
-        StartMatch([&](frmOSMatch& c) {
-            c.txtNumberOfJudges->setText("1");
-            c.txtJudgesToConfirm->setText("1");
-            if (more) more(c);
-        });
-    }
-
     // Judges' presses open events only while the score object runs, as it does while the clock runs.
     void RunScore() { console->objOSScore->StartScore(); }
 
@@ -26,7 +17,7 @@ protected:
 };
 
 TEST_F(KeyRouting, AJudgeKeyOnAMatchButtonIsRecordedWithRoundClockAndTime) {
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     ASSERT_EQ(FocusedName(), "cmdMainTimer");
     RunScore();
     services.ticks.Set(50000);
@@ -52,7 +43,7 @@ TEST_F(KeyRouting, AJudgeKeyOnAMatchButtonIsRecordedWithRoundClockAndTime) {
 }
 
 TEST_F(KeyRouting, AGameControllerPressKeepsItsOwnTime) {
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     RunScore();
     services.ticks.Set(90000);
     console->RecordJudgeScore('e', 12345);  // judge 1, Red 2 points
@@ -63,7 +54,7 @@ TEST_F(KeyRouting, AGameControllerPressKeepsItsOwnTime) {
 }
 
 TEST_F(KeyRouting, AnUnmappedKeyIsPassedOnAsNothingButStillRedraws) {
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     console->lblBlueScore->setText("x");
     Type(Qt::Key_Q, "Q");  // "q" is a judge key, "Q" is not
     EXPECT_EQ(Rows(), 0);
@@ -71,8 +62,26 @@ TEST_F(KeyRouting, AnUnmappedKeyIsPassedOnAsNothingButStillRedraws) {
     EXPECT_EQ(console->lblBlueScore->text(), "0");
 }
 
+TEST_F(KeyRouting, ATypedCharacterIsMatchedAsItsKeyBoxHoldsIt) {
+    StartMatch(OneJudge);
+    console->txtJ1B1->setText(QString::fromUtf8("ж"));  // judge 1, Blue 1 point: code "a"
+    console->txtJ1B2->setText("?");                      // judge 1, Blue 2 points: code "b"
+    console->BuildASCIIKeyMap();
+    struct Case {
+        const char* typed;
+        const char* logged;
+    };
+    const Case cases[] = {{"ж", "a"}, {"щ", ""}, {"€", ""}, {"?", "b"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        console->txtASCIIKeys->clear();
+        Type(Qt::Key_unknown, QString::fromUtf8(c.typed));
+        EXPECT_EQ(Echo(), c.logged);
+    }
+}
+
 TEST_F(KeyRouting, HeldKeysRecordEveryRepeatAndTheSpaceBarStillPressesTheButton) {
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     Type(Qt::Key_A, "a");
     Type(Qt::Key_A, "a", Qt::NoModifier, true);
     Type(Qt::Key_A, "a", Qt::NoModifier, true);
@@ -104,7 +113,7 @@ TEST_F(KeyRouting, SetupFieldsGridButtonsAndListsRouteNothing) {
     EXPECT_EQ(Echo(), "");
     EXPECT_EQ(Rows(), 0);
 
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     console->cScore[0]->setFocus();
     ASSERT_EQ(FocusedName(), "cScore_0");
     Type(Qt::Key_A, "a");
@@ -122,9 +131,66 @@ TEST_F(KeyRouting, SetupFieldsGridButtonsAndListsRouteNothing) {
     EXPECT_EQ(RowsOfType(AddPoints), 1);
 }
 
+TEST_F(KeyRouting, EveryMatchButtonRoutesBothKindsOfKeyOnceAndNoOtherButtonDoes) {
+    WriteShortcuts("\"F1\",\"Blue Bonus Pt\"\r\n");
+    StartMatch(OneJudge);
+    const char* const routing[] = {
+        "cmdMainTimer", "cmdTimeOut", "cmdInjury", "cmdStartAltTimer", "cmdEndAltTimer",
+        "cmdCountDownTimer", "cmdModifyTimer", "cmdModifyAltTimer", "cmdModifyRound", "cmdEndMatch",
+        "cmdReviewScore", "cmdAddPointBlue", "cmdAddPointBlue2", "cmdAddPointBlue3", "cmdAddPointBlue4",
+        "cmdAddPointBluePlusTech", "cmdAddPointBluePlusTech2", "cmdAddPointBluePlusTech3",
+        "cmdAddPointBluePlusTech4", "cmdAddPointRed", "cmdAddPointRed2", "cmdAddPointRed3",
+        "cmdAddPointRed4", "cmdAddPointRedPlusTech", "cmdAddPointRedPlusTech2", "cmdAddPointRedPlusTech3",
+        "cmdAddPointRedPlusTech4", "cmdRemovePointBlue", "cmdRemovePointBlue2", "cmdRemovePointBlue3",
+        "cmdRemovePointBlue4", "cmdRemovePointBlueWithTech", "cmdRemovePointBlueWithTech2",
+        "cmdRemovePointBlueWithTech3", "cmdRemovePointBlueWithTech4", "cmdRemovePointRed",
+        "cmdRemovePointRed2", "cmdRemovePointRed3", "cmdRemovePointRed4", "cmdRemovePointRedWithTech",
+        "cmdRemovePointRedWithTech2", "cmdRemovePointRedWithTech3", "cmdRemovePointRedWithTech4",
+        "cmdAddBonusBlue", "cmdAddBonusRed", "cmdRemoveBonusBlue", "Command2", "cmdHalfPenaltyBlue",
+        "cmdHalfPenaltyRed", "cmdFullPenaltyBlue", "cmdFullPenaltyRed", "cmdRevHalfPenaltyBlue",
+        "cmdRevHalfPenaltyRed", "cmdRevFullPenaltyBlue", "cmdRevFullPenaltyRed", "cmdBlueByKO",
+        "cmdBlueByRSC", "cmdBlueDQ", "cmdBlueWD", "cmdRedByKO", "cmdRedByRSC", "cmdRedDQ", "cmdRedWD"};
+    const char* const silent[] = {"cmdInitiate", "cmdAppyRules", "cmdViewBracket", "cmdDispMonitor",
+                                  "cmdUSBDetect", "cmdTestASC", "cmdClearAll", "cScore_0", "cScore_59"};
+    ASSERT_EQ(std::size(routing), 63u);
+    // Each stroke goes straight to the button, as it would with the button focused (some are
+    // hidden until their moment comes); the focus stays on the main clock button throughout.
+    auto strike = [&](const char* name, int key, const QString& text) {
+        if (QPushButton* button = Button(name)) Type(key, text, Qt::NoModifier, false, button);
+    };
+    std::string echo;
+    int bonuses = 0;
+    for (const char* name : routing) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(FocusedName(), "cmdMainTimer");
+        strike(name, Qt::Key_A, "a");
+        echo += "a";
+        EXPECT_EQ(Echo(), echo);
+        strike(name, Qt::Key_F1, {});
+        EXPECT_EQ(RowsOfType(AddBonus), ++bonuses);
+    }
+    for (const char* name : silent) {
+        SCOPED_TRACE(name);
+        strike(name, Qt::Key_A, "a");
+        strike(name, Qt::Key_F1, {});
+        EXPECT_EQ(Echo(), echo);
+        EXPECT_EQ(RowsOfType(AddBonus), bonuses);
+    }
+}
+
+TEST_F(KeyRouting, BeforeTheFirstStartMatchJudgesKeysAreLiveAndFunctionKeysDoNothing) {
+    WriteShortcuts("\"F1\",\"Blue 1 Pt\"\r\n");  // read only by Start Match
+    if (Focused()) Focused()->clearFocus();
+    Type(Qt::Key_A, "a");
+    Type(Qt::Key_F1);
+    EXPECT_EQ(Echo(), "a");
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(services.dialogs.Calls().empty());
+}
+
 TEST_F(KeyRouting, TheWindowRoutesKeysItReceivesWithNoControlFocused) {
     WriteShortcuts("\"F7\",\"Red 1 Pt\"\r\n");
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     RunScore();
     Focused()->clearFocus();
     ASSERT_EQ(Focused(), nullptr);
@@ -140,7 +206,7 @@ TEST_F(KeyRouting, TheWindowRoutesKeysItReceivesWithNoControlFocused) {
 
 TEST_F(KeyRouting, WithGameControllersKeysAreNoJudgePressesButShortcutsStillRun) {
     WriteShortcuts("\"F2\",\"Blue Bonus Pt\"\r\n");
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     console->intControllerType = 2;
     Type(Qt::Key_A, "a");
     EXPECT_EQ(Echo(), "");
@@ -159,7 +225,7 @@ TEST_F(KeyRouting, FunctionKeysRunTheBoundButtonExactlyAsAClick) {
         "\"F8\",\"Blue .5 Pt Deduction\"\r\n"
         "\"F11\",\"Red Bonus Pt Rev\"\r\n"
         "\"F12\",\"Blue 1 Pt\"\r\n");
-    StartOneJudgeMatch([](frmOSMatch& c) { c.txtMaxOppPts->setText("1"); });
+    StartMatch(OneJudge, [](frmOSMatch& c) { c.txtMaxOppPts->setText("1"); });
     struct Case {
         const char* what;
         int key;
@@ -212,7 +278,7 @@ TEST_F(KeyRouting, FunctionKeysRunTheBoundButtonExactlyAsAClick) {
 
 TEST_F(KeyRouting, AShortcutRunsTheButtonEvenOnADisabledMatchTab) {
     WriteShortcuts("\"F9\",\"Red 1 Pt\"\r\n");
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     console->sstOlympicSparring->setTabEnabled(2, false);
     ASSERT_FALSE(console->cmdAddPointRed->isEnabled());
     if (Focused()) Focused()->clearFocus();
@@ -225,7 +291,7 @@ TEST_F(KeyRouting, KeysWhileTheClockRunsAreHandledInsideTheClockLoop) {
     WriteShortcuts(
         "\"F5\",\"Start / Resume - Stop - Resume Match\"\r\n"
         "\"F6\",\"Blue 1 Pt\"\r\n");
-    StartOneJudgeMatch([](frmOSMatch& c) { c.txtRoundDuration->setText("5"); });
+    StartMatch(OneJudge, [](frmOSMatch& c) { c.txtRoundDuration->setText("5"); });
 
     // The official's script, one step per yield of whatever loop runs: score by function key and
     // by a judge's key, stop the clock with the same function key (a time-out count-up starts),
@@ -334,7 +400,7 @@ TEST_F(KeyRouting, AShortcutThatTakesTheFocusAwayRunsOnce) {
     // End Match disables the match tab under the focused button; the stroke that ran it must not
     // reach the window's own handling as a second stroke.
     WriteShortcuts("\"F3\",\"End Match\"\r\n");
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
     Type(Qt::Key_F3);
     int questions = 0;
@@ -345,7 +411,7 @@ TEST_F(KeyRouting, AShortcutThatTakesTheFocusAwayRunsOnce) {
 
 TEST_F(KeyRouting, AStrokeLeftWithNoFocusedControlIsNotTakenAgainByTheWindow) {
     WriteShortcuts("\"F4\",\"Red Bonus Pt\"\r\n");
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     // Something else on the button drops the focus after the shortcut has run it; the stroke then
     // travels on to the window, which must not run the shortcut a second time.
     QObject::connect(console->cmdAddBonusRed, &QPushButton::clicked, console, [this] {
@@ -361,7 +427,7 @@ TEST_F(KeyRouting, AStrokeLeftWithNoFocusedControlIsNotTakenAgainByTheWindow) {
 }
 
 TEST_F(KeyRouting, AFailureWhileRecordingIsReportedAndThePressStays) {
-    StartOneJudgeMatch();
+    StartMatch(OneJudge);
     RunScore();
     console->txtDeductions->setText("abc");  // the refresh reads it as a number
     Type(Qt::Key_A, "a");
