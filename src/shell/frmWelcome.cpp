@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 #include "shell/modMain.h"
@@ -29,11 +30,9 @@ const char* const kContactText =
 // Runs a launcher handler; a run-time failure is reported with the handler's suffix and ends it.
 template <typename Fn>
 void Guarded(const char* suffix, Fn&& fn) {
-    try {
-        fn();
-    } catch (const platform::RuntimeError& e) {
+    platform::RunReporting(fn, [suffix](const platform::RuntimeError& e) {
         platform::services().dialogs->MsgBox(platform::SuffixedFailureMessage(e, suffix));
-    }
+    });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "platform/Guard.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
@@ -28,10 +29,6 @@ QPointer<frmOSMatch> g_console;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
-
-void ShowStandardFailure(const platform::RuntimeError& e) {
-    platform::services().dialogs->MsgBox(platform::StandardFailureMessage(e));
-}
 }  // namespace
 
 frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
@@ -237,7 +234,7 @@ void frmOSMatch::Form_Load() {
 
         m_blnSecondDisplay = false;
     } catch (const platform::RuntimeError& e) {
-        ShowStandardFailure(e);
+        platform::ShowStandardFailure(e);
     }
 }
 
@@ -315,7 +312,7 @@ void frmOSMatch::File_Exit_Click() {
                            "Confirm") == platform::MsgAnswer::Yes)
             close();
     } catch (const platform::RuntimeError& e) {
-        ShowStandardFailure(e);
+        platform::ShowStandardFailure(e);
     }
 }
 
@@ -328,7 +325,7 @@ void frmOSMatch::closeEvent(QCloseEvent* event) {
     try {
         if (m_blnSecondDisplay && objDisplayForm) objDisplayForm->close();
     } catch (const platform::RuntimeError& e) {
-        ShowStandardFailure(e);
+        platform::ShowStandardFailure(e);
     }
     // The display window is the console's: it goes when the console goes, whatever its own closing did.
     if (objDisplayForm) objDisplayForm->deleteLater();

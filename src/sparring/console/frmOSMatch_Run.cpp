@@ -9,16 +9,9 @@
 #include <QTimer>
 
 #include "frmOSMatch_RunState.h"
+#include "platform/Guard.h"
 #include "platform/Conversions.h"
 #include "platform/Services.h"
-
-namespace runhelpers {
-
-void ShowStandardFailure(const platform::RuntimeError& e) {
-    platform::services().dialogs->MsgBox(platform::StandardFailureMessage(e));
-}
-
-}  // namespace runhelpers
 
 void frmOSMatch::InitMatchOperation() {
     m_run = std::make_shared<RunState>();
@@ -150,7 +143,7 @@ void frmOSMatch::RunMatchClock() {
 }
 
 void frmOSMatch::cmdMainTimer_Click() {
-    runhelpers::WithStandardFailure([this] {
+    platform::RunGuarded([this] {
         ClearDisplayCountLabel();
         blnCountUpRunning = false;  // ends an injury or time-out count-up
         const std::string caption = Caption(cmdMainTimer);

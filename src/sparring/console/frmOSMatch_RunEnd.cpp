@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "frmOSMatch_RunState.h"
+#include "platform/Guard.h"
 #include "platform/Services.h"
 #include "sparring/display/MatchHistoryTable.h"
 
@@ -46,7 +47,7 @@ MatchKeySources KeySources(const frmOSMatch& c) {
 }  // namespace runhelpers
 
 void frmOSMatch::cmdEndMatch_Click() {
-    runhelpers::WithStandardFailure([this] {
+    platform::RunGuarded([this] {
         // Reachable through its function key after the match has ended: nothing to end then.
         if (blnNoMatchRunning) return;
         if (platform::services().dialogs->MsgBox("Are you sure you want to exit the match?", platform::MsgButtons::YesNo,

@@ -27,17 +27,6 @@ struct frmOSMatch::RunState {
 };
 
 namespace runhelpers {
-// Shows the console's standard failure message for a run-time failure.
-void ShowStandardFailure(const platform::RuntimeError& e);
-// Runs a handler's steps; a run-time failure abandons the remaining ones with the standard message.
-template <class Steps>
-void WithStandardFailure(Steps&& steps) {
-    try {
-        steps();
-    } catch (const platform::RuntimeError& e) {
-        ShowStandardFailure(e);
-    }
-}
 // The key-line values of the history and current-match files, read from the console's controls.
 MatchKeySources KeySources(const frmOSMatch& console);
 }  // namespace runhelpers

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "frmOSMatch_RunState.h"
+#include "platform/Guard.h"
 #include "platform/Conversions.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
@@ -40,7 +41,7 @@ std::string CountUpText(std::int64_t elapsedSeconds) {
 // ---- Alternate timer -----------------------------------------------------------------------------
 
 void frmOSMatch::cmdCountDownTimer_Click() {
-    runhelpers::WithStandardFailure([this] {
+    platform::RunGuarded([this] {
         ClearDisplayCountLabel();
         blnCountUpRunning = false;
         objOSScore->StopScore();
@@ -61,7 +62,7 @@ void frmOSMatch::cmdCountDownTimer_Click() {
 }
 
 void frmOSMatch::cmdStartAltTimer_Click() {
-    runhelpers::WithStandardFailure([this] {
+    platform::RunGuarded([this] {
         ClearDisplayCountLabel();
         // A hidden Start (reached through its function key) starts nothing.
         if (!cmdStartAltTimer->isHidden()) {
@@ -73,7 +74,7 @@ void frmOSMatch::cmdStartAltTimer_Click() {
 }
 
 void frmOSMatch::cmdEndAltTimer_Click() {
-    runhelpers::WithStandardFailure([this] {
+    platform::RunGuarded([this] {
         objAltTimer->EndTimer();
         HideAltTimerFrames();
     });
@@ -85,7 +86,7 @@ void frmOSMatch::cmdInjury_Click() { RunCountUp("Injury Timeout"); }
 void frmOSMatch::cmdTimeOut_Click() { RunCountUp("Timeout"); }
 
 void frmOSMatch::RunCountUp(const std::string& strCaption) {
-    runhelpers::WithStandardFailure([this, &strCaption] {
+    platform::RunGuarded([this, &strCaption] {
         ClearDisplayCountLabel();
         blnCountUpRunning = false;  // a count-up already running ends once this one has ended
         HideAltTimerFrames();
@@ -150,7 +151,7 @@ bool frmOSMatch::ReadTimeAnswer(const std::string& answer, std::int32_t& lngSeco
 }
 
 void frmOSMatch::cmdModifyTimer_Click() {
-    runhelpers::WithStandardFailure([this] {
+    platform::RunGuarded([this] {
         objOSScore->StopScore();
         objMatchTimer->StopTimer();
         if (Caption(cmdMainTimer) != "Resume Match") SetCaption(cmdMainTimer, "Start / Resume");
@@ -171,7 +172,7 @@ void frmOSMatch::cmdModifyTimer_Click() {
 }
 
 void frmOSMatch::cmdModifyAltTimer_Click() {
-    runhelpers::WithStandardFailure([this] {
+    platform::RunGuarded([this] {
         blnCountUpRunning = false;
         objAltTimer->StopTimer();
         const std::string answer = platform::services().dialogs->InputBox(kTimePrompt, "Reset Timer");
@@ -189,7 +190,7 @@ void frmOSMatch::cmdModifyAltTimer_Click() {
 // ---- Round edit ----------------------------------------------------------------------------------
 
 void frmOSMatch::cmdModifyRound_Click() {
-    runhelpers::WithStandardFailure([this] {
+    platform::RunGuarded([this] {
         objOSScore->StopScore();
         objMatchTimer->StopTimer();
         if (Caption(cmdMainTimer) != "Resume Match") SetCaption(cmdMainTimer, "Start / Resume");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/Guard.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
@@ -98,21 +99,6 @@ bool ShownByOwnFlag(const QWidget* widget) {
     return !(widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide));
 }
 
-void ShowFailure(const platform::RuntimeError& e) {
-    platform::services().dialogs->MsgBox(platform::StandardFailureMessage(e));
-}
-
-// Runs one handler step under the console's standard failure message.
-template <typename Step>
-void Guarded(Step&& step) {
-    try {
-        step();
-    } catch (const platform::RuntimeError& e) {
-        ShowFailure(e);
-    } catch (const std::exception& e) {
-        ShowFailure(platform::RuntimeError(platform::errInvalidCall, e.what()));
-    }
-}
 
 }  // namespace
 
@@ -230,7 +216,7 @@ double frmOSMatch::OperatorClockValue() const {
 
 void frmOSMatch::OperatorScoreButtonClick(QWidget* button, double dblPlayer, double dblPointType,
                                           double dblPoints, bool blnAddTechPoint, ScoreGuard guard) {
-    Guarded([&] {
+    platform::RunGuarded([&] {
         const bool blnActs = guard == ScoreGuard::Always || ShownByOwnFlag(button);
         const bool blnLateActionRound = guard == ScoreGuard::WhileShownLateActionRound;
         if (!blnLateActionRound) intActionRound = intCurrentRound;
@@ -246,7 +232,7 @@ void frmOSMatch::OperatorScoreButtonClick(QWidget* button, double dblPlayer, dou
 }
 
 void frmOSMatch::PenaltyButtonClick(double dblPlayer, double dblPointType, double dblAmountBack) {
-    Guarded([&] {
+    platform::RunGuarded([&] {
         intActionRound = intCurrentRound;
         // Penalty totals are 0 or negative; a reversal may give back at most what was given. Only
         // a reversal reads the total.
@@ -265,7 +251,7 @@ void frmOSMatch::PenaltyButtonClick(double dblPlayer, double dblPointType, doubl
 }
 
 void frmOSMatch::DecisionClick(double dblWinner, const std::string& strWinningRule) {
-    Guarded([&] {
+    platform::RunGuarded([&] {
         intActionRound = intCurrentRound;
         objOSScore->SetWinner(dblWinner);
         objOSScore->SetWinningRule(strWinningRule);
@@ -294,7 +280,7 @@ void frmOSMatch::RecordJudgeScore(std::int16_t intCode, double dblMilliseconds) 
 }
 
 void frmOSMatch::HandleShortcutKey(std::int16_t intKeyCode) {
-    Guarded([&] {
+    platform::RunGuarded([&] {
         const int intKey = FunctionKeyFromKeyCode(intKeyCode);
         if (intKey == 0) return;
         // A copy: the command it runs may change the bindings.
@@ -311,7 +297,7 @@ void frmOSMatch::HandleShortcutKey(std::int16_t intKeyCode) {
 }
 
 void frmOSMatch::RoutedKeyPress(std::int16_t intCharCode) {
-    Guarded([&] {
+    platform::RunGuarded([&] {
         if (intControllerType != 1) return;
         RecordJudgeScore(TranslateASCIIKey(intCharCode), 0);
     });

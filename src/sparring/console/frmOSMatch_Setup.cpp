@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "frmOSMatch.h"
+#include "platform/Guard.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
@@ -132,13 +133,7 @@ std::string ProfileValue(const ProfileField& f) {
 // A handler that reports its own run-time failures with the standard failure message.
 template <class Handler>
 auto Guarded(Handler handler) {
-    return [handler] {
-        try {
-            handler();
-        } catch (const platform::RuntimeError& e) {
-            Dialogs().MsgBox(platform::StandardFailureMessage(e));
-        }
-    };
+    return [handler] { platform::RunGuarded(handler); };
 }
 
 }  // namespace
