@@ -1,6 +1,7 @@
 #pragma once
-// Text-to-number conversions of the setup boxes and files. Failures throw platform::RuntimeError:
-// 13 "Type mismatch" for a text that is no number (the empty text included), 6 "Overflow" out of range.
+// Text-to-number conversions of the setup boxes and files, always with a period whatever the user's
+// locale. Failures throw platform::RuntimeError: 13 "Type mismatch" for a text that is no number (the
+// empty text included), 6 "Overflow" out of range (also a number beyond the range of a double).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,7 +9,8 @@
 namespace platform {
 
 // Parses a decimal number the way the setup boxes accept it: optional blanks around, optional sign,
-// digits with an optional decimal point and exponent. Returns nothing for any other text.
+// digits with an optional decimal point and exponent. Returns nothing for any other text and for a
+// number beyond the range of a double.
 std::optional<double> ParseNumber(const std::string& text);
 bool IsNumeric(const std::string& text);
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "platform/CommaDecimalLocale.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
@@ -49,6 +50,30 @@ TEST(Conversions, FailuresCarryTheirNumbers) {
     EXPECT_EQ(ErrorOf([] { CDbl(std::string(" ")); }), errTypeMismatch);
     EXPECT_EQ(NumberText(130), "130");
     EXPECT_EQ(NumberText(-0.5), "-0.5");
+}
+
+TEST(Conversions, APeriodWhateverTheUsersLocale) {
+    const CommaDecimalLocale german;
+    struct Case { const char* text; double value; };
+    const Case cases[] = {{"1.5", 1.5}, {"90.6", 90.6}, {"-0.5", -0.5}, {"2.6", 2.6}, {"1e-400", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(CDbl(std::string(c.text)), c.value);
+    }
+    EXPECT_EQ(CInt(std::string("2.6")), 3);
+    EXPECT_EQ(ErrorOf([] { CDbl(std::string("1,5")); }), errTypeMismatch);
+    EXPECT_EQ(NumberText(-0.5), "-0.5");
+    EXPECT_EQ(NumberText(1.25), "1.25");
+}
+
+TEST(Conversions, ANumberBeyondTheRangeOfADoubleIsAnOverflow) {
+    for (const char* text : {"1e400", "-1e400", "123456789e310"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ErrorOf([&] { CDbl(std::string(text)); }), errOverflow);
+        EXPECT_EQ(ErrorOf([&] { CInt(std::string(text)); }), errOverflow);
+        EXPECT_FALSE(IsNumeric(text));
+    }
+    EXPECT_EQ(CDbl(std::string("0.000001e-400")), 0);
 }
 
 TEST(FailureMessages, StandardStagedAndSuffixed) {

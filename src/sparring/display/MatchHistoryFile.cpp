@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/RuntimeError.h"
 #include "platform/TextFiles.h"
@@ -33,9 +32,10 @@ void AddKeyLine(std::string& out, const char* key, const std::string& value) {
 namespace {
 
 // Appends the number's file text; whole numbers (nearly every value in a row) take the quick way.
+// std::to_chars writes a period whatever the user's locale.
 void AppendNumber(std::string& out, double value) {
+    char buf[400];
     if (value == std::floor(value) && std::fabs(value) < 9e15) {
-        char buf[24];
         const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
         out.append(buf, result.ptr);
         return;
@@ -44,18 +44,17 @@ void AppendNumber(std::string& out, double value) {
         out += '0';
         return;
     }
-    char buf[400];
     if (value == std::floor(value)) {
-        std::snprintf(buf, sizeof buf, "%.0f", value);
-        out += buf;
+        const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 0);
+        out.append(buf, result.ptr);
         return;
     }
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string text = buf;
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string text(buf, result.ptr);
     if (text.find_first_of("eE") != std::string::npos) {
         // A tiny fraction: written out in plain digits, trailing zeros dropped.
-        std::snprintf(buf, sizeof buf, "%.20f", value);
-        text = buf;
+        result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 20);
+        text.assign(buf, result.ptr);
         while (!text.empty() && text.back() == '0') text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
     }

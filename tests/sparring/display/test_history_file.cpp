@@ -1,6 +1,10 @@
 // The match-history and current-match file formats and their writers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/CommaDecimalLocale.h"
+#include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
@@ -76,6 +80,19 @@ TEST(HistoryFileFormat, NumbersAreWrittenInPlainDecimal) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FileNumberText(c.value), c.text);
     }
+}
+
+TEST(HistoryFileFormat, RowsAreWrittenAndReadWithAPeriodUnderACommaLocale) {
+    const CommaDecimalLocale german;
+    const ScoringArray table = Table({Row({2, 0, 5, 0, 0, 0, 0, 2, -0.5, -0.5, 0, 2, 45, 0, 0, 0, 0, 0.5})});
+    const std::string line = ScoreRowLines(table);
+    EXPECT_EQ(line, "2,0,5,0,0,0,0,2,-0.5,-0.5,0,2,45,0,0,0,0,0.5,\r\n");
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 18);
+    const std::vector<std::string> items = platform::ParseItemsLine(line.substr(0, line.size() - 2));
+    ASSERT_EQ(items.size(), 18u);
+    for (int c = 1; c <= 18; ++c) EXPECT_EQ(platform::CDbl(items[c - 1]), table[1][c]) << c;
+    EXPECT_EQ(FileNumberText(0.00001), "0.00001");
+    EXPECT_EQ(FileNumberText(98765432109876543.0), "98765432109876544");
 }
 
 TEST(HistoryFileFormat, ScoreRowsStopAtTheFirstEmptyRow) {
