@@ -21,6 +21,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
+#include "platform/WidgetColours.h"
 #include "shell/modMain.h"
 
 namespace {
@@ -49,6 +50,7 @@ frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
     Form_Load();
     InitMatchOperation();
     InitOperatorScoring();
+    InitKeyboardJudges();
     StyleFrames();
 }
 
@@ -56,25 +58,10 @@ frmOSMatch::~frmOSMatch() = default;
 
 // ---- Colours and captions ------------------------------------------------------------------------
 
-void frmOSMatch::SetBackColor(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    if (p.color(w->backgroundRole()) == c && w->autoFillBackground()) return;
-    p.setColor(w->backgroundRole(), c);
-    if (w->backgroundRole() != QPalette::Window) p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void frmOSMatch::SetForeColor(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    if (p.color(w->foregroundRole()) == c) return;
-    p.setColor(w->foregroundRole(), c);
-    if (w->foregroundRole() != QPalette::WindowText) p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-QColor frmOSMatch::BackColor(const QWidget* w) { return w->palette().color(w->backgroundRole()); }
-QColor frmOSMatch::ForeColor(const QWidget* w) { return w->palette().color(w->foregroundRole()); }
+void frmOSMatch::SetBackColor(QWidget* w, const QColor& c) { platform::SetBackColor(w, c); }
+void frmOSMatch::SetForeColor(QWidget* w, const QColor& c) { platform::SetForeColor(w, c); }
+QColor frmOSMatch::BackColor(const QWidget* w) { return platform::BackColor(w); }
+QColor frmOSMatch::ForeColor(const QWidget* w) { return platform::ForeColor(w); }
 
 void frmOSMatch::SetCaption(QWidget* w, const std::string& text) {
     const QString q = QString::fromStdString(text);
@@ -260,6 +247,8 @@ void frmOSMatch::ResetControllerPositions() {
     for (AxisEdgeTable* table : {&AxisState1, &AxisState2, &AxisState3, &AxisState4})
         for (auto& row : *table) row.fill("0");
 }
+
+void frmOSMatch::ReleaseUSBDevices() {}  // the judges' game controllers: none are held yet
 
 void frmOSMatch::UpdateCurrentMatchFile() {
     // The snapshot for outside tools, written by the match operation; it never reports anything,

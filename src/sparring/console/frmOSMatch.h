@@ -21,6 +21,7 @@
 #include "sparring/engine/clsOSScore.h"
 #include "sparring/engine/clsTimer.h"
 #include "sparring/judges/KeyMap.h"
+#include "sparring/judges/TestLamps.h"
 
 class QAction;
 class QCheckBox;
@@ -62,6 +63,11 @@ public:
     void LoadSparringSetupProfiles(const std::string& strOrganization, const std::string& strFilename);
     // Every button, axis and hat of the judges' game controllers back to "released".
     void ResetControllerPositions();
+    // Releases every judge's game controller; they must be detected again afterwards.
+    void ReleaseUSBDevices();
+    // Switches the test lamp of a judge function code (keyboard test, game controllers' test and
+    // mapping); any other code switches nothing.
+    void ToggleTestIndicator(std::int16_t intFunctionCode);
     // Rewrites matchhistory/CurrentMatch/CurrentMatch.txt (keeping the previous copy); silent on failure.
     void UpdateCurrentMatchFile();
 
@@ -156,6 +162,9 @@ public:
     // Keyboard judges.
     std::string strDefaultKeySet = "Tarnivel";
     judges::KeyMap ASCIIKeyMap;
+
+    // Keyboard judges' set-up and the test lamps: classes of their own, fed by the console's controls.
+    std::unique_ptr<judges::TestLamps> objTestLamps;
 
     // Function-key shortcuts F1 to F12 (action texts), loaded by Start Match.
     std::string strShortcutF1, strShortcutF2, strShortcutF3, strShortcutF4, strShortcutF5, strShortcutF6,
@@ -383,6 +392,7 @@ private:
     // Start-up and the handlers of the setup (frmOSMatch.cpp, frmOSMatch_Setup.cpp).
     void Form_Load();
     void ConnectSetupHandlers();
+    void InitKeyboardJudges();  // creates the keyboard judges' set-up objects and feeds them the controls' events
     void InitSparringRulesList();
     void cmdViewBracket_Click();
     void File_Exit_Click();
