@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "platform/FormLayout.h"
 #include "platform/Guard.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
@@ -62,37 +63,9 @@ void frmOSMatch::SetBackColor(QWidget* w, const QColor& c) { platform::SetBackCo
 void frmOSMatch::SetForeColor(QWidget* w, const QColor& c) { platform::SetForeColor(w, c); }
 QColor frmOSMatch::BackColor(const QWidget* w) { return platform::BackColor(w); }
 QColor frmOSMatch::ForeColor(const QWidget* w) { return platform::ForeColor(w); }
-
-void frmOSMatch::SetCaption(QWidget* w, const std::string& text) {
-    const QString q = QString::fromStdString(text);
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        // Captions carry outside text (names, divisions, rules): never read as markup.
-        if (l->textFormat() != Qt::PlainText) l->setTextFormat(Qt::PlainText);
-        if (l->text() != q) l->setText(q);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (b->text() != q) b->setText(q);
-    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        if (g->title() != q) g->setTitle(q);
-    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() != q) e->setText(q);
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        if (t->toPlainText() != q) t->setPlainText(q);
-    }
-}
-
-std::string frmOSMatch::Caption(const QWidget* w) {
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
-    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().toStdString();
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText().toStdString();
-    return {};
-}
-
-std::string frmOSMatch::Text(const QWidget* w) {
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
-    return Caption(w);
-}
+void frmOSMatch::SetCaption(QWidget* w, const std::string& text) { platform::layout::SetCaption(w, text); }
+std::string frmOSMatch::Caption(const QWidget* w) { return platform::layout::Caption(w); }
+std::string frmOSMatch::Text(const QWidget* w) { return platform::layout::Text(w); }
 
 QWidget* frmOSMatch::DisplayMember(const char* name) const {
     if (!m_blnSecondDisplay || !objDisplayForm) return nullptr;

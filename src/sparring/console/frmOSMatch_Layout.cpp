@@ -8,10 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPainter>
 #include <QProgressBar>
-#include <QProxyStyle>
-#include <QStyleOptionGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -21,139 +18,9 @@
 #include <tuple>
 
 #include "frmOSMatch.h"
+#include "platform/FormLayout.h"
 
-namespace {
-
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-template <class T>
-T* Make(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    Place(w, left, top, width, height);
-    return w;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* b = Make<QPushButton>(parent, name, l, t, w, h);
-    b->setText(caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Label(QWidget* parent, const QString& name, const char* caption, int l, int t, int w, int h) {
-    auto* lbl = Make<QLabel>(parent, name, l, t, w, h);
-    // Labels may carry outside text (names, divisions): never interpreted as markup.
-    lbl->setTextFormat(Qt::PlainText);
-    lbl->setText(QString::fromUtf8(caption));
-    return lbl;
-}
-
-QLineEdit* TextBox(QWidget* parent, const QString& name, const char* text, int l, int t, int w, int h) {
-    auto* box = Make<QLineEdit>(parent, name, l, t, w, h);
-    box->setText(QString::fromUtf8(text));
-    return box;
-}
-
-QCheckBox* CheckBox(QWidget* parent, const QString& name, const char* caption, bool ticked, int l, int t, int w,
-                    int h, bool captionLeft = false) {
-    auto* chk = Make<QCheckBox>(parent, name, l, t, w, h);
-    chk->setText(QString::fromUtf8(caption));
-    chk->setChecked(ticked);
-    if (captionLeft) chk->setLayoutDirection(Qt::RightToLeft);
-    return chk;
-}
-
-// A frame's caption sits on its top line, over the frame's own background, so that a control 240
-// twips down inside the frame stands below the caption and clear of the line.
-class FrameCaptionStyle final : public QProxyStyle {
-public:
-    explicit FrameCaptionStyle(QObject* owner) { setParent(owner); }
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-        if (control != CC_GroupBox || !box) return QProxyStyle::subControlRect(control, option, part, widget);
-        const int lineHeight = box->fontMetrics.height();
-        switch (part) {
-        case SC_GroupBoxFrame:
-            return box->rect.adjusted(0, lineHeight / 2, 0, 0);
-        case SC_GroupBoxLabel:
-            return {box->rect.left() + 6, box->rect.top(), box->fontMetrics.horizontalAdvance(box->text) + 4,
-                    lineHeight};
-        case SC_GroupBoxContents:
-            return box->rect.adjusted(1, lineHeight, -1, -1);
-        default:
-            return QProxyStyle::subControlRect(control, option, part, widget);
-        }
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                            const QWidget* widget) const override {
-        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-        if (control != CC_GroupBox || !box) return QProxyStyle::drawComplexControl(control, option, painter, widget);
-        const QRect label = box->text.isEmpty() ? QRect() : subControlRect(control, option, SC_GroupBoxLabel, widget);
-        painter->save();
-        // The line stops at the caption, whatever the background behind it.
-        painter->setClipRegion(QRegion(box->rect).subtracted(label));
-        painter->setPen(box->palette.color(QPalette::Mid));
-        painter->drawRect(subControlRect(control, option, SC_GroupBoxFrame, widget).adjusted(0, 0, -1, -1));
-        painter->setClipping(false);
-        painter->setPen(box->palette.color(QPalette::WindowText));
-        painter->drawText(label, Qt::AlignCenter | Qt::TextSingleLine, box->text);
-        painter->restore();
-    }
-};
-
-QGroupBox* Frame(QWidget* parent, const QString& name, const char* caption, int l, int t, int w, int h) {
-    auto* f = Make<QGroupBox>(parent, name, l, t, w, h);
-    f->setTitle(QString::fromUtf8(caption));
-    return f;
-}
-
-QComboBox* ComboList(QWidget* parent, const QString& name, std::initializer_list<const char*> items, int l, int t,
-                     int w, int h) {
-    auto* c = Make<QComboBox>(parent, name, l, t, w, h);
-    c->setEditable(false);
-    for (const char* item : items) c->addItem(QString::fromUtf8(item));
-    c->setCurrentIndex(-1);
-    return c;
-}
-
-// Three pages of a tab control, each named after the control and its index ("sstControlSetup_1").
-std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std::array<const char*, 3>& captions) {
-    std::array<QWidget*, 3> pages{};
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pages[i] = new QWidget;
-        pages[i]->setObjectName(tabs->objectName() + "_" + QString::number(i));
-        tabs->addTab(pages[i], QString::fromUtf8(captions[i]));
-    }
-    return {pages[0], pages[1], pages[2]};
-}
-
-// "MS Sans Serif" 8.25, or the nearest narrow sans serif where it is missing: the captions are
-// measured for its widths, and a wide stand-in would cut them off.
-QFont ControlsFont() {
-    QFont f;
-    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    f.setPointSizeF(8.25);
-    return f;
-}
-
-// "Times New Roman" bold, or a serif of the same widths where it is missing.
-QFont BigNumberFont(double points) {
-    QFont f;
-    f.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "Times"});
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-}  // namespace
+using namespace platform::layout;
 
 void frmOSMatch::BuildMenus() {
     QMenuBar* bar = menuBar();
@@ -189,10 +56,7 @@ void frmOSMatch::BuildMenus() {
     timWinner->setObjectName("timWinner");
 }
 
-void frmOSMatch::StyleFrames() {
-    auto* style = new FrameCaptionStyle(this);
-    for (QGroupBox* frame : findChildren<QGroupBox*>()) frame->setStyle(style);
-}
+void frmOSMatch::StyleFrames() { platform::layout::StyleFrames(this); }
 
 void frmOSMatch::BuildMainTabs() {
     setFont(ControlsFont());

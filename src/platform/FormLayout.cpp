@@ -1,0 +1,173 @@
+#include "FormLayout.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QTabWidget>
+#include <cmath>
+
+namespace platform::layout {
+
+int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto* b = Make<QPushButton>(parent, name, l, t, w, h);
+    b->setText(caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const char* caption, int l, int t, int w, int h) {
+    auto* lbl = Make<QLabel>(parent, name, l, t, w, h);
+    lbl->setTextFormat(Qt::PlainText);
+    lbl->setText(QString::fromUtf8(caption));
+    return lbl;
+}
+
+QLineEdit* TextBox(QWidget* parent, const QString& name, const char* text, int l, int t, int w, int h) {
+    auto* box = Make<QLineEdit>(parent, name, l, t, w, h);
+    box->setText(QString::fromUtf8(text));
+    return box;
+}
+
+QCheckBox* CheckBox(QWidget* parent, const QString& name, const char* caption, bool ticked, int l, int t, int w,
+                    int h, bool captionLeft) {
+    auto* chk = Make<QCheckBox>(parent, name, l, t, w, h);
+    chk->setText(QString::fromUtf8(caption));
+    chk->setChecked(ticked);
+    if (captionLeft) chk->setLayoutDirection(Qt::RightToLeft);
+    return chk;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& name, const char* caption, int l, int t, int w, int h) {
+    auto* f = Make<QGroupBox>(parent, name, l, t, w, h);
+    f->setTitle(QString::fromUtf8(caption));
+    return f;
+}
+
+QComboBox* ComboList(QWidget* parent, const QString& name, std::initializer_list<const char*> items, int l, int t,
+                     int w, int h) {
+    auto* c = Make<QComboBox>(parent, name, l, t, w, h);
+    c->setEditable(false);
+    for (const char* item : items) c->addItem(QString::fromUtf8(item));
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std::array<const char*, 3>& captions) {
+    std::array<QWidget*, 3> pages{};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = new QWidget;
+        pages[i]->setObjectName(tabs->objectName() + "_" + QString::number(i));
+        tabs->addTab(pages[i], QString::fromUtf8(captions[i]));
+    }
+    return {pages[0], pages[1], pages[2]};
+}
+
+QFont ControlsFont(double points) {
+    QFont f;
+    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
+    f.setPointSizeF(points);
+    return f;
+}
+
+QFont BigNumberFont(double points) {
+    QFont f;
+    f.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "Times"});
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+namespace {
+
+class FrameCaptionStyle final : public QProxyStyle {
+public:
+    explicit FrameCaptionStyle(QObject* owner) { setParent(owner); }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box) return QProxyStyle::subControlRect(control, option, part, widget);
+        const int lineHeight = box->fontMetrics.height();
+        switch (part) {
+        case SC_GroupBoxFrame:
+            return box->rect.adjusted(0, lineHeight / 2, 0, 0);
+        case SC_GroupBoxLabel:
+            return {box->rect.left() + 6, box->rect.top(), box->fontMetrics.horizontalAdvance(box->text) + 4,
+                    lineHeight};
+        case SC_GroupBoxContents:
+            return box->rect.adjusted(1, lineHeight, -1, -1);
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const QRect label = box->text.isEmpty() ? QRect() : subControlRect(control, option, SC_GroupBoxLabel, widget);
+        painter->save();
+        // The line stops at the caption, whatever the background behind it.
+        painter->setClipRegion(QRegion(box->rect).subtracted(label));
+        painter->setPen(box->palette.color(QPalette::Mid));
+        painter->drawRect(subControlRect(control, option, SC_GroupBoxFrame, widget).adjusted(0, 0, -1, -1));
+        painter->setClipping(false);
+        painter->setPen(box->palette.color(QPalette::WindowText));
+        painter->drawText(label, Qt::AlignCenter | Qt::TextSingleLine, box->text);
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+void StyleFrames(QWidget* window) {
+    auto* style = new FrameCaptionStyle(window);
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) frame->setStyle(style);
+}
+
+void SetCaption(QWidget* w, const std::string& text) {
+    const QString q = QString::fromStdString(text);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        // Captions carry outside text (names, divisions, rules): never read as markup.
+        if (l->textFormat() != Qt::PlainText) l->setTextFormat(Qt::PlainText);
+        if (l->text() != q) l->setText(q);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text() != q) b->setText(q);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title() != q) g->setTitle(q);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != q) e->setText(q);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        if (t->toPlainText() != q) t->setPlainText(q);
+    }
+}
+
+std::string Caption(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().toStdString();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText().toStdString();
+    return {};
+}
+
+std::string Text(const QWidget* w) {
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
+    return Caption(w);
+}
+
+}  // namespace platform::layout

@@ -1,0 +1,66 @@
+#pragma once
+// Building a window from its design tables: controls named after the design, placed in twips
+// (15 twips = 1 pixel), the program's fonts, frame captions on the frame's top line, and the
+// captions of controls as the windows set and read them (colours: WidgetColours.h).
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <tuple>
+
+class QCheckBox;
+class QComboBox;
+class QFont;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace platform::layout {
+
+// Twips to pixels, to the nearest pixel.
+int Px(int twips);
+// Pixels to twips.
+inline int Twips(int pixels) { return pixels * 15; }
+void Place(QWidget* w, int left, int top, int width, int height);
+
+template <class T>
+T* Make(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* w = new T(parent);
+    w->setObjectName(name);
+    Place(w, left, top, width, height);
+    return w;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h);
+// Labels may carry outside text (names, divisions): they never interpret markup.
+QLabel* Label(QWidget* parent, const QString& name, const char* caption, int l, int t, int w, int h);
+QLineEdit* TextBox(QWidget* parent, const QString& name, const char* text, int l, int t, int w, int h);
+QCheckBox* CheckBox(QWidget* parent, const QString& name, const char* caption, bool ticked, int l, int t, int w,
+                    int h, bool captionLeft = false);
+QGroupBox* Frame(QWidget* parent, const QString& name, const char* caption, int l, int t, int w, int h);
+// A drop-down list with its entries and no selection.
+QComboBox* ComboList(QWidget* parent, const QString& name, std::initializer_list<const char*> items, int l, int t,
+                     int w, int h);
+// Three pages of a tab control, each named after the control and its index ("sstControlSetup_1").
+std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std::array<const char*, 3>& captions);
+
+// "MS Sans Serif" at the size given, or the nearest narrow sans serif where it is missing: captions are
+// measured for its widths, and a wide stand-in would cut them off.
+QFont ControlsFont(double points = 8.25);
+// "Times New Roman" bold, or a serif of the same widths where it is missing.
+QFont BigNumberFont(double points);
+
+// Every frame under the window draws its caption on its top line, over the frame's own background, so
+// that a control 240 twips down inside the frame stands below the caption and clear of the line.
+void StyleFrames(QWidget* window);
+
+// Caption of a label, frame, button or text box (plain text always); only writes when it changes.
+void SetCaption(QWidget* w, const std::string& text);
+std::string Caption(const QWidget* w);
+// Text of a text box, or the current entry of a combo box.
+std::string Text(const QWidget* w);
+
+}  // namespace platform::layout
