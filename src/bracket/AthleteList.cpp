@@ -78,4 +78,30 @@ void AthleteList::ResetAthleteList() {
         for (auto& cell : row) cell.clear();
 }
 
+int AthleteList::DuplicateRow(const std::string& id, const std::string& first, const std::string& last,
+                              int skipRow) const {
+    for (int i = 1; i <= kListRows; ++i) {
+        if (i == skipRow) continue;
+        if (Cell(i, 1) == id && Cell(i, 2) == first && Cell(i, 3) == last) return i;
+    }
+    return 0;
+}
+
+std::string AthleteList::SaveAthlete(int row, const AthleteRecord& typed) {
+    AthleteRecord record;
+    for (std::size_t c = 0; c < record.size(); ++c) record[c] = TrimBlanks(typed[c]);
+    const std::string& id = record[0];
+    const std::string& first = record[1];
+    const std::string& last = record[2];
+    if (id.empty() && first.empty() && last.empty()) return kMsgAthleteRequired;
+    // Any number of bye rows may stand in the list.
+    if (id != kBye && first != kBye && last != kBye) {
+        if (const int other = DuplicateRow(id, first, last, row))
+            return "Duplicate:  Athlete Already Exists in Position " + std::to_string(other) + ". ";
+    }
+    CheckIndex(row, 1);
+    m_rows[static_cast<std::size_t>(row - 1)] = record;
+    return {};
+}
+
 }  // namespace bracket

@@ -35,6 +35,15 @@ public:
     // Empties every cell of rows 1 to 64.
     void ResetAthleteList();
 
+    // The athlete dialog's Save for one row: the typed texts trimmed; refused with its message when
+    // ID, first and last name are all empty, or when another row holds the same ID, first and last
+    // name (the row's texts as they stand; never tested when one of the three is "BYE"). Returns the
+    // refusal, or an empty text once the six trimmed texts are in the row.
+    std::string SaveAthlete(int intRow, const AthleteRecord& typed);
+    // The first row other than intSkipRow whose ID, first and last name equal these; 0 when none.
+    int DuplicateRow(const std::string& strID, const std::string& strFirst, const std::string& strLast,
+                     int intSkipRow) const;
+
     bool operator==(const AthleteList&) const = default;
 
 private:

@@ -32,6 +32,7 @@ inline constexpr const char* kMsgSubsequentComplete =
     "One or more subsequent matches are already complete.  You must clear the winner of that match first.";
 inline constexpr const char* kMsgWinnerNotIdentified = "Winner is not identified.";
 inline constexpr const char* kMsgDivisionLoaded = "Division Loaded";
+inline constexpr const char* kMsgAthleteRequired = "Athlete ID, First Name, or Last Namme is requied!";
 
 inline constexpr int kAthleteRows = 64;
 inline constexpr int kAthleteCols = 10;

@@ -148,3 +148,43 @@ TEST(AthleteListModel, AddAndCloseGaps) {
     EXPECT_EQ(gaps.Cell(0, 1), "");
     EXPECT_THROW(gaps.Cell(65, 1), platform::RuntimeError);
 }
+
+TEST(AthleteListModel, SaveChecksRequiredNamesAndDuplicates) {
+    AthleteList list;
+    list.AddToAthleteGrid("7", "Ann", "Lee", "", "Acme", "");
+    list.AddToAthleteGrid(" 8", "Bo", "Ray", "", "", "");  // from a file: a leading blank stays
+    list.AddToAthleteGrid("", "", "BYE", "", "", "");
+    list.AddToAthleteGrid("7", "Ann", "Lee", "", "Zen", "");  // a duplicate a file brought in
+
+    struct Case {
+        const char* what;
+        int row;
+        AthleteRecord typed;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"no name", 9, {"  ", "", " ", "1st Dan", "", ""}, "Athlete ID, First Name, or Last Namme is requied!"},
+        {"same athlete, other school", 9, {"7", " Ann ", "Lee", "", "Other", ""},
+         "Duplicate:  Athlete Already Exists in Position 1. "},
+        {"capitals differ", 9, {"7", "ann", "Lee", "", "", ""}, ""},
+        {"typed against a file's leading blank", 10, {"8", "Bo", "Ray", "", "", ""}, ""},
+        {"the edited row is left out of the test", 10, {"8", "Bo", "Ray", "", "Acme", ""}, ""},
+        {"BYE is never tested", 11, {"", "", "BYE", "", "", ""}, ""},
+        {"bye in lower case is a name", 12, {"", "", "bye", "", "", ""}, ""},
+        {"...and then a duplicate", 13, {"", "", "bye", "", "", ""},
+         "Duplicate:  Athlete Already Exists in Position 12. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AthleteRecord before = list.Row(c.row);
+        EXPECT_EQ(list.SaveAthlete(c.row, c.typed), c.refusal);
+        if (std::string(c.refusal).empty()) {
+            for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(list.Row(c.row)[i], TrimBlanks(c.typed[i]));
+        } else {
+            EXPECT_EQ(list.Row(c.row), before);
+        }
+    }
+    // The first of several duplicates is named.
+    EXPECT_EQ(list.SaveAthlete(20, {"7", "Ann", "Lee", "", "", ""}),
+              "Duplicate:  Athlete Already Exists in Position 1. ");
+}
