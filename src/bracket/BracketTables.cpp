@@ -153,13 +153,6 @@ std::string AthleteConsoleText(const std::string& id, const std::string& first, 
     return JoinAthleteTexts(id, first, last, "_", "_");
 }
 
-std::string TrimBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 int WholeNumber(const std::string& text) {
     const std::string t = TrimBlanks(text);
     if (t.empty() || t.size() > 9) throw RuntimeError(platform::errTypeMismatch);

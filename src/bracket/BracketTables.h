@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/RuntimeError.h"
+#include "platform/TextFiles.h"
 
 namespace bracket {
 
@@ -150,8 +151,7 @@ std::string AthleteLinesText(const std::string& strID, const std::string& strFir
 // For the sparring console: the same lines joined by "_".
 std::string AthleteConsoleText(const std::string& strID, const std::string& strFirst, const std::string& strLast);
 
-// Leading and trailing blanks removed (blanks are spaces, as the setup boxes trim them).
-std::string TrimBlanks(const std::string& text);
+using platform::TrimBlanks;
 // A whole number stored in a table or a file ("7", "33", blanks around allowed); anything else is a
 // run-time failure 13, as the conversion of such a text reports it.
 int WholeNumber(const std::string& text);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,13 @@ QFont BigNumberFont(double points) {
     return f;
 }
 
+QFont SmallFont(double points) {
+    QFont f;
+    f.setFamilies({"Small Fonts", "Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow", "Liberation Sans"});
+    f.setPointSizeF(points);
+    return f;
+}
+
 namespace {
 
 class FrameCaptionStyle final : public QProxyStyle {
@@ -168,6 +176,17 @@ std::string Caption(const QWidget* w) {
 std::string Text(const QWidget* w) {
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
     return Caption(w);
+}
+
+FocusWatcher::FocusWatcher(QObject* parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}
+
+bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (auto* w = qobject_cast<QWidget*>(watched)) m_handler(w, event->type());
+    }
+    return false;
 }
 
 }  // namespace platform::layout

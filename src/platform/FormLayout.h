@@ -2,8 +2,11 @@
 // Building a window from its design tables: controls named after the design, placed in twips
 // (15 twips = 1 pixel), the program's fonts, frame captions on the frame's top line, and the
 // captions of controls as the windows set and read them (colours: WidgetColours.h).
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -52,6 +55,8 @@ std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std
 QFont ControlsFont(double points = 8.25);
 // "Times New Roman" bold, or a serif of the same widths where it is missing.
 QFont BigNumberFont(double points);
+// "Small Fonts" at the size given, or the nearest small sans serif where it is missing.
+QFont SmallFont(double points);
 
 // Every frame under the window draws its caption on its top line, over the frame's own background, so
 // that a control 240 twips down inside the frame stands below the caption and clear of the line.
@@ -62,5 +67,19 @@ void SetCaption(QWidget* w, const std::string& text);
 std::string Caption(const QWidget* w);
 // Text of a text box, or the current entry of a combo box.
 std::string Text(const QWidget* w);
+
+// Focus changes of the controls it is installed on, handed to one handler. The whole window losing or
+// regaining activation (another program, a message box of our own) moves no focus between them.
+class FocusWatcher final : public QObject {
+public:
+    using Handler = std::function<void(QWidget*, QEvent::Type)>;
+    FocusWatcher(QObject* parent, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Handler m_handler;
+};
 
 }  // namespace platform::layout

@@ -134,6 +134,61 @@ std::string ValuesRowLine(const std::vector<std::string>& values) {
     return line;
 }
 
+namespace {
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+SequentialItemReader::SequentialItemReader(std::string content) : m_content(std::move(content)) {}
+
+bool SequentialItemReader::AtEnd() const {
+    for (std::size_t i = m_pos; i < m_content.size(); ++i) {
+        const char c = m_content[i];
+        if (c != ' ' && c != '\t' && !IsLineEnd(c)) return false;
+    }
+    return true;
+}
+
+std::string SequentialItemReader::Next() {
+    // Skip blanks and any line ends before the item.
+    while (m_pos < m_content.size() &&
+           (m_content[m_pos] == ' ' || m_content[m_pos] == '\t' || IsLineEnd(m_content[m_pos])))
+        ++m_pos;
+    if (m_pos >= m_content.size()) throw RuntimeError(errInputPastEnd);
+
+    std::string item;
+    if (m_content[m_pos] == '"') {
+        const auto close = m_content.find('"', m_pos + 1);
+        const auto end = close == std::string::npos ? m_content.size() : close;
+        item = m_content.substr(m_pos + 1, end - m_pos - 1);
+        m_pos = close == std::string::npos ? m_content.size() : close + 1;
+        // Whatever follows the closing quote up to the separator is passed over.
+        while (m_pos < m_content.size() && m_content[m_pos] != ',' && !IsLineEnd(m_content[m_pos])) ++m_pos;
+    } else {
+        const auto start = m_pos;
+        while (m_pos < m_content.size() && m_content[m_pos] != ',' && !IsLineEnd(m_content[m_pos])) ++m_pos;
+        item = TrimBlanks(m_content.substr(start, m_pos - start));
+    }
+    // Consume the separator: a comma, or one line end (CR LF counts as one).
+    if (m_pos < m_content.size()) {
+        if (m_content[m_pos] == ',') {
+            ++m_pos;
+        } else if (m_content[m_pos] == '\r') {
+            ++m_pos;
+            if (m_pos < m_content.size() && m_content[m_pos] == '\n') ++m_pos;
+        } else if (m_content[m_pos] == '\n') {
+            ++m_pos;
+        }
+    }
+    return item;
+}
+
 std::string KeyValueLine(const std::string& key, const std::string& value) { return key + "=\"" + value + "\""; }
 
 bool ParseKeyValueLine(const std::string& line, std::string& key, std::string& value) {

@@ -36,6 +36,26 @@ std::vector<std::string> ParseItemsLine(const std::string& line);
 // A numeric row: each value followed by a comma ("1,0,2,").
 std::string ValuesRowLine(const std::vector<std::string>& values);
 
+// Reads a file's items the way its writer wrote them: items are separated by commas and line ends;
+// an item that begins with a double quote runs to the next double quote (commas inside belong to
+// it); a bare item runs to the next comma or line end, without surrounding blanks. Items are not
+// tied to lines: a line with more or fewer items shifts the pairing of the lines after it.
+class SequentialItemReader {
+public:
+    explicit SequentialItemReader(std::string content);
+    // True when nothing but blanks and line ends is left.
+    bool AtEnd() const;
+    // The next item; throws RuntimeError 62 "Input past end" when none is left.
+    std::string Next();
+
+private:
+    std::string m_content;
+    std::size_t m_pos = 0;
+};
+
+// Leading and trailing blanks removed (only the blank character, as the setup boxes trim them).
+std::string TrimBlanks(const std::string& text);
+
 // Key="value" lines of division and bracket files.
 std::string KeyValueLine(const std::string& key, const std::string& value);
 // True when the line is Key="value" (or Key=value); gives the key and the value without its quotes.

@@ -8,7 +8,7 @@
 // buttons, key routing); each group connects its own handlers with the functor form of connect.
 //
 // Event filters: the console does not override eventFilter(); a group that needs focus or key
-// events of a control installs its own small filter object (see FocusWatcher in frmOSMatch_Setup.cpp).
+// events of a control installs its own small filter object (see platform::layout::FocusWatcher).
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "frmOSMatch.h"
+#include "platform/FormLayout.h"
 #include "platform/Guard.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
@@ -31,27 +32,7 @@ const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
 
-// Focus changes of the setup fields, without the console overriding eventFilter itself.
-class FocusWatcher final : public QObject {
-public:
-    using Handler = std::function<void(QWidget*, QEvent::Type)>;
-    FocusWatcher(QObject* parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            // The whole window losing or regaining activation (another program, a message box of
-            // our own) moves no focus between the console's controls.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-            if (auto* w = qobject_cast<QWidget*>(watched)) m_handler(w, event->type());
-        }
-        return false;
-    }
-
-private:
-    Handler m_handler;
-};
+using platform::layout::FocusWatcher;
 
 platform::Dialogs& Dialogs() { return *platform::services().dialogs; }
 
