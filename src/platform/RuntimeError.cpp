@@ -22,6 +22,7 @@ std::string StandardErrorText(std::int32_t number) {
     case 76: return "Path not found";
     case 91: return "Object variable or With block variable not set";
     case 94: return "Invalid use of Null";
+    case 482: return "Printer error";
     default: return "Application-defined or object-defined error";
     }
 }

@@ -25,6 +25,7 @@ enum ErrorNumber : std::int32_t {
     errPathNotFound = 76,
     errObjectNotSet = 91,
     errInvalidUseOfNull = 94,
+    errPrinterError = 482,
 };
 
 // The standard description of a classic run-time error number ("Overflow", "Type mismatch", ...).

@@ -29,12 +29,14 @@ void InstallRealServices(const std::string& programFolder) {
     static QtEventYield yield;
     static DesktopShellOpener shell;
     static SdlWavePlayer sound;
+    static QtPrinter printer;
     g_services.dialogs = &dialogs;
     g_services.ticks = &ticks;
     g_services.dateTime = &dateTime;
     g_services.yield = &yield;
     g_services.shell = &shell;
     g_services.sound = &sound;
+    g_services.printer = &printer;
     g_services.programFolder = programFolder;
     g_services.quitting = false;
     g_services.exitProgram = [] {
@@ -60,6 +62,7 @@ TestServices::TestServices() : m_saved(g_services) {
     g_services.yield = &yield;
     g_services.shell = &shell;
     g_services.sound = &sound;
+    g_services.printer = &printer;
     g_services.programFolder = m_folder;
     g_services.quitting = false;
     g_services.exitProgram = [this] {

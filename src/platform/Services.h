@@ -1,12 +1,13 @@
 #pragma once
-// The program's outside world in one place: windows reach dialogs, clocks, the shell, sound and the
-// program folder through here, and tests swap in doubles with TestServices.
+// The program's outside world in one place: windows reach dialogs, clocks, the shell, sound, the
+// printer and the program folder through here, and tests swap in doubles with TestServices.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "Dialogs.h"
 #include "EventYield.h"
+#include "Printer.h"
 #include "Shell.h"
 #include "Time.h"
 
@@ -19,6 +20,7 @@ struct Services {
     EventYield* yield = nullptr;
     ShellOpener* shell = nullptr;
     WavePlayer* sound = nullptr;
+    Printer* printer = nullptr;
     std::string programFolder;  // without a trailing separator
     // Set by "E&xit": every loop that yields checks it and ends at once.
     bool quitting = false;
@@ -36,7 +38,7 @@ void InstallRealServices(const std::string& programFolder);
 std::string ProgramPath(const std::string& relative);
 
 // Test doubles for everything, installed while it lives: scripted dialogs, a fake clock and date, a
-// scripted yield, recording shell and sound, and a temporary program folder with every sub-folder.
+// scripted yield, recording shell, sound and printer, and a temporary program folder with every sub-folder.
 class TestServices {
 public:
     TestServices();
@@ -50,6 +52,7 @@ public:
     ScriptedYield yield;
     RecordingShellOpener shell;
     RecordingWavePlayer sound;
+    RecordingPrinter printer;
     int exitRequests = 0;
     const std::string& ProgramFolder() const { return m_folder; }
 

@@ -4,8 +4,11 @@
 #include <csignal>
 #include <fstream>
 
+#include <QPrinterInfo>
+
 #include "platform/CommaDecimalLocale.h"
 #include "platform/Conversions.h"
+#include "platform/Printer.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
@@ -208,3 +211,57 @@ TEST(Doubles, TestServicesLayOutTheProgramFolderAndRestore) {
 }
 
 }  // namespace
+
+// ---- Printer ------------------------------------------------------------------------------------
+
+TEST(Printer, PdfOutputHoldsTheDocumentAndEndDocFinishesIt) {
+    TestServices services;  // a temporary folder to print into
+    const std::string path = services.ProgramFolder() + "/printout.pdf";
+    QtPrinter printer(path);
+    printer.SetFontName("Courier New");
+    printer.SetFontSize(10);
+    EXPECT_GT(printer.TextWidth("Round |"), printer.TextWidth("Round"));
+    EXPECT_GT(printer.TextHeight(), 0);
+    printer.Print("Division:  12\r\nMatch:  3");
+    EXPECT_EQ(printer.CurrentX(), 0);
+    const double twoLines = printer.CurrentY();
+    EXPECT_NEAR(twoLines, 2 * printer.TextHeight(), 1);
+    printer.Print(" Round |", false);
+    EXPECT_NEAR(printer.CurrentX(), printer.TextWidth(" Round |"), 1);
+    printer.SetForeColor({255, 0, 0});
+    printer.Line(0, 2000, 1440, 2000);
+    printer.EndDoc();
+    const std::string bytes = ReadWholeFile(path);
+    EXPECT_EQ(bytes.substr(0, 4), "%PDF");
+    EXPECT_EQ(printer.CurrentY(), 0);
+
+    // Without a default printer the first text fails as a printer error, and nothing is left open.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        QtPrinter none;
+        EXPECT_EQ(ErrorOf([&] { none.Print("x"); }), errPrinterError);
+        EXPECT_NO_THROW(none.EndDoc());
+    }
+}
+
+TEST(Printer, RecordingDoubleKeepsLinesPositionsAndDocuments) {
+    RecordingPrinter printer;
+    printer.SetOrientation(PrintOrientation::Landscape);
+    printer.Print("a\r\nbc", false);
+    printer.Print("d");
+    printer.SetCurrentX(300);
+    printer.SetForeColor({0, 0, 255});
+    printer.Print("e", false);
+    ASSERT_NE(printer.Open(), nullptr);
+    printer.EndDoc();
+    printer.EndDoc();  // nothing printed since: no second document
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const auto& doc = printer.Documents()[0];
+    EXPECT_EQ(doc.Orientation, PrintOrientation::Landscape);
+    EXPECT_EQ(doc.TextLines, (std::vector<std::string>{"a", "bcd", "e"}));
+    ASSERT_EQ(doc.Texts.size(), 4u);
+    EXPECT_EQ(doc.Texts[2].X, 2 * 120.0);  // "d" after "bc": 12 twips a point per character
+    EXPECT_EQ(doc.Texts[3].Y, 2 * 200.0);
+    EXPECT_EQ(doc.Texts[3].Color, (PrintColor{0, 0, 255}));
+    printer.Fail = true;
+    EXPECT_EQ(ErrorOf([&] { printer.Print("x"); }), errPrinterError);
+}
