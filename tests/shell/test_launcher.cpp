@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -123,6 +125,46 @@ TEST_F(Launcher, SparringShowsTheOneConsole) {
     EXPECT_EQ(LoadedConsole(), first);
     delete first;
     EXPECT_EQ(LoadedConsole(), nullptr);
+}
+
+TEST_F(Launcher, ClosingTheConsoleDuringACountUpEndsTheLoopAndSparringOpensTheSameConsoleAgain) {
+    Item("mnuSparring")->trigger();
+    QPointer<frmOSMatch> console = LoadedConsole();
+    ASSERT_FALSE(console.isNull());
+    // What the last match left behind, and values that start-up sets.
+    console->strShortcutF5 = "Injury Timeout";
+    console->intCurrentRound = 3;
+    console->strJudgeDeviceMode2 = "Active";
+    console->SetblnBracketDisplay(true);
+
+    // An injury count-up with no match (reached through its function key): during its third pass
+    // the official closes the console with "E&xit" and chooses "Sparring" again.
+    long passes = 0;
+    services.yield.Step = [&] {
+        ++passes;
+        if (passes == 3) {
+            services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+            console->File_Exit->trigger();
+            EXPECT_EQ(LoadedConsole(), nullptr);
+            Item("mnuSparring")->trigger();
+        } else if (passes > 100 && console) {
+            console->blnCountUpRunning = false;  // a loop that would run on for ever
+        }
+    };
+    console->cmdInjury_Click();
+    EXPECT_EQ(passes, 3);  // the count-up ended with the pass in which the console was closed
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(console.isNull());
+    EXPECT_EQ(LoadedConsole(), console.data());
+    EXPECT_EQ(services.dialogs.Messages(), std::vector<std::string>{"Are you sure you want to exit?"});
+    // Start-up ran again ...
+    EXPECT_FALSE(console->blnBracketDisplay());
+    EXPECT_EQ(console->strJudgeDeviceMode2, "Testing");
+    EXPECT_EQ(console->objAltTimer->DisplayTimeRemaining(), "0:30");
+    // ... and the rest is as the last match left it.
+    EXPECT_EQ(console->strShortcutF5, "Injury Timeout");
+    EXPECT_EQ(console->intCurrentRound, 3);
+    delete console.data();
 }
 
 TEST_F(Launcher, FormsItemClearsCompactFlag) {

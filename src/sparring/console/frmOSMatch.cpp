@@ -35,7 +35,8 @@ const QColor kWhite(255, 255, 255);
 
 frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmOSMatch");
-    setAttribute(Qt::WA_DeleteOnClose);
+    // One console for the whole run: closing hides it and "Sparring" runs its start-up again, so the
+    // console is never freed under one of its own loops or handlers still on the stack.
     setWindowTitle("Tarnivel 2023 - Sparring");
     BuildMenus();
     BuildMainTabs();
@@ -295,6 +296,11 @@ void frmOSMatch::closeEvent(QCloseEvent* event) {
     modMain::SparringSmallLayout = false;
     timDeviceDetect->stop();
     timWinner->stop();
+    // Whatever loop of the console is still on the stack (an injury or time-out count-up, the
+    // alternate timer) ends at its next pass.
+    blnCountUpRunning = false;
+    objAltTimer->EndTimer();
+    objMatchTimer->EndTimer();
     event->accept();
 }
 
@@ -310,10 +316,16 @@ void frmOSMatch::mnuRedOnLeft_Click() {
 
 // ---- The one console ------------------------------------------------------------------------------------
 
-frmOSMatch* LoadedConsole() { return g_console.data(); }
+frmOSMatch* LoadedConsole() { return g_console && !g_console->isHidden() ? g_console.data() : nullptr; }
 
 frmOSMatch& ShowConsole() {
-    if (!g_console) g_console = new frmOSMatch;
+    if (!g_console) {
+        g_console = new frmOSMatch;  // its construction runs the start-up
+    } else if (g_console->isHidden()) {
+        // Closed since: the same console loads again. Start-up sets what its steps name; every other
+        // value keeps what the last match left in it.
+        g_console->Form_Load();
+    }
     g_console->show();
     g_console->raise();
     g_console->activateWindow();

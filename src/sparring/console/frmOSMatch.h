@@ -382,6 +382,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend frmOSMatch& ShowConsole();  // runs the start-up again when the closed console is opened
+
     // Construction of the layout (frmOSMatch_Layout.cpp).
     void BuildMenus();
     void BuildMainTabs();
@@ -432,5 +434,6 @@ private:
 };
 
 // The one console of the run: other windows reach it only through these, never by a kept pointer.
-frmOSMatch* LoadedConsole();  // nullptr while it is not loaded
+// The console object lives for the whole run once created; closing it only hides it.
+frmOSMatch* LoadedConsole();  // nullptr while it is not loaded (never opened, or closed since)
 frmOSMatch& ShowConsole();    // loads it (running its start-up) when needed, shows it and brings it to the front

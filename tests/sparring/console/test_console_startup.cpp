@@ -120,7 +120,8 @@ TEST_F(ConsoleTest, ExitAsksAndNoKeepsTheConsoleOpen) {
     services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
     Action("File_Exit")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(console.isNull());
+    ASSERT_FALSE(console.isNull());  // closed: hidden, kept for the next opening
+    EXPECT_TRUE(console->isHidden());
     EXPECT_FALSE(modMain::SparringSmallLayout);
 }
 
@@ -164,16 +165,31 @@ TEST(ConsoleAccess, OneConsoleForTheRunAndAFreshStartUpAfterClosing) {
     EXPECT_EQ(&ShowConsole(), &first);
     EXPECT_EQ(LoadedConsole(), &first);
     first.intCurrentRound = 7;
+    first.strShortcutF2 = "End Match";
     first.SetblnBracketDisplay(true);
-    first.close();
+    first.strJudgeDeviceMode3 = "Active";
+    first.sstOlympicSparring->setCurrentIndex(1);
+    QPointer<frmOSMatch> kept(&first);
+    EXPECT_TRUE(first.close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(kept.isNull());  // closing hides the console; it is never freed
     EXPECT_EQ(LoadedConsole(), nullptr);
+
     frmOSMatch& second = ShowConsole();
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(LoadedConsole(), &second);
+    // Start-up ran again and set what its steps name ...
     EXPECT_FALSE(second.blnBracketDisplay());
     EXPECT_TRUE(second.blnNoMatchRunning);
+    EXPECT_EQ(second.strJudgeDeviceMode3, "Testing");
+    EXPECT_EQ(second.sstOlympicSparring->currentIndex(), 0);
+    EXPECT_EQ(second.objMatchTimer->DisplayTimeRemaining(), "1:30");
+    // ... and every other value kept what the last match left.
+    EXPECT_EQ(second.intCurrentRound, 7);
+    EXPECT_EQ(second.strShortcutF2, "End Match");
     second.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(LoadedConsole(), nullptr);
+    delete kept.data();
 }
 
 TEST_F(ConsoleTest, ChoosingAnotherBuiltInKeySetEmptiesTheKeyMap) {
