@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bracket/window/frmBracket.h"
 #include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
@@ -122,7 +123,11 @@ void frmWelcome::mnuSparring_Click() {
 
 void frmWelcome::mnuBracketedForms_Click() {
     Guarded(" occurred while attempting to load Bracketed Forms.", [] {
-        // The bracket window is not part of this build yet.
+        // A new window on every click; each lives until the official closes it.
+        auto* window = new frmBracket;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(kBracketedFormsCaption);
+        window->show();
     });
 }
 

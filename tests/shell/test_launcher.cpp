@@ -1,12 +1,14 @@
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "bracket/window/frmBracket.h"
 #include "platform/Services.h"
 #include "shell/frmWelcome.h"
 #include "shell/modMain.h"
@@ -165,6 +167,27 @@ TEST_F(Launcher, ClosingTheConsoleDuringACountUpEndsTheLoopAndSparringOpensTheSa
     EXPECT_EQ(console->strShortcutF5, "Injury Timeout");
     EXPECT_EQ(console->intCurrentRound, 3);
     delete console.data();
+}
+
+TEST_F(Launcher, BracketedFormsOpensANewFormsWindowOnEveryClick) {
+    Item("mnuBracketedForms")->trigger();
+    Item("mnuBracketedForms")->trigger();
+    std::vector<frmBracket*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<frmBracket*>(w); b && b->isVisible()) windows.push_back(b);
+    ASSERT_EQ(windows.size(), 2u);
+    const std::string caption =
+        "Tarnivel 2023 - Bracketed Forms          B  r  a  c  k  e  t  e  d    F  o  r  m  s          "
+        "B  r  a  c  k  e  t  e  d    F  o  r  m  s";
+    EXPECT_EQ(caption.size(), 135u);
+    for (frmBracket* b : windows) {
+        EXPECT_EQ(b->windowTitle().toStdString(), caption);
+        EXPECT_TRUE(b->strBracketType.empty());
+    }
+    EXPECT_TRUE(windows[0]->close());
+    EXPECT_TRUE(windows[1]->isVisible());
+    delete windows[1];
+    EXPECT_TRUE(services.dialogs.Calls().empty());
 }
 
 TEST_F(Launcher, FormsItemClearsCompactFlag) {

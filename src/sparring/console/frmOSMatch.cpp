@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "bracket/window/frmBracket.h"
 #include "platform/FormLayout.h"
 #include "platform/Guard.h"
 #include "platform/Conversions.h"
@@ -261,7 +262,36 @@ void frmOSMatch::cboASCIIInputDefault_Click() {
 // ---- View Bracket, Exit, closing, side swap -------------------------------------------------------------
 
 void frmOSMatch::cmdViewBracket_Click() {
-    // The sparring bracket window is not part of the program yet; the button does nothing until it is.
+    platform::RunReporting(
+        [this] {
+            if (m_blnBracketDisplay) {
+                if (auto* window = qobject_cast<frmBracket*>(frmSparringBracket.data())) {
+                    window->ShowNormalForm();
+                    return;
+                }
+            }
+            // The console's own bracket is a window of its own: it stays open through a match and when
+            // the console closes.
+            auto* window = new frmBracket;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            frmSparringBracket = window;
+            window->setWindowTitle(
+                "Tarnivel 3 - Sparring Bracket          S  P  A  R  R  I  N  G          S  P  A  R  R  I  N  G"
+                "          S  P  A  R  R  I  N  G          S  P  A  R  R  I  N  G");
+            window->strBracketType = "Sparring";
+            window->OnSparringBracketClosed = [console = QPointer<frmOSMatch>(this), window] {
+                // Only the console's current bracket window clears the flag: one left open from before
+                // the console was last opened does not orphan the newer one.
+                if (console && console->frmSparringBracket == window) console->m_blnBracketDisplay = false;
+            };
+            window->HideSecondDisplay();
+            window->show();
+            m_blnBracketDisplay = true;
+        },
+        [](const platform::RuntimeError& e) {
+            platform::services().dialogs->MsgBox(
+                platform::SuffixedFailureMessage(e, " occurred while attempting to load Sparring Bracket."));
+        });
 }
 
 void frmOSMatch::File_Exit_Click() {

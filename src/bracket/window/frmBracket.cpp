@@ -1,0 +1,370 @@
+// The bracket window: construction from its design values, start-up, sizing, tabs, End Division,
+// "E&xit" and closing. Setup, grid and match handling are in the other frmBracket_*.cpp files.
+#include "frmBracket.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "bracket/GridLayout.h"
+#include "bracket/ProgressFile.h"
+#include "platform/Conversions.h"
+#include "platform/FlexGrid.h"
+#include "platform/FormLayout.h"
+#include "platform/Guard.h"
+#include "platform/Services.h"
+#include "platform/WidgetColours.h"
+
+using namespace platform::layout;
+
+const char* const kBracketedFormsCaption =
+    "Tarnivel 2023 - Bracketed Forms          B  r  a  c  k  e  t  e  d    F  o  r  m  s          "
+    "B  r  a  c  k  e  t  e  d    F  o  r  m  s";
+
+namespace {
+
+// The tab strip above a tab page: the design places tab controls' children from the control's top.
+constexpr int kTabStrip = 360;
+// The smallest window: 15795 x 9500 twips with its caption and borders.
+constexpr int kMinWidth = 15795 - 120;
+constexpr int kMinHeight = 9500 - 360;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+void SelectOnlyTab(QTabWidget* tabs, int tab) {
+    // The tab to show is enabled and selected before the others are disabled, so the selection never
+    // passes through another tab.
+    tabs->setTabEnabled(tab, true);
+    tabs->setCurrentIndex(tab);
+    for (int i = 0; i < tabs->count(); ++i)
+        if (i != tab) tabs->setTabEnabled(i, false);
+}
+
+QPlainTextEdit* NameBox(QWidget* parent, const char* name) {
+    auto* box = Make<QPlainTextEdit>(parent, name, 120, 600, 6975, 4575);
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFont(ControlsFont(36));
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+}  // namespace
+
+frmBracket::frmBracket(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmBracket");
+    setWindowTitle("Bracket 2023");
+    setFont(ControlsFont());
+    BuildMenus();
+
+    auto* client = new QWidget(this);
+    client->setObjectName("frmBracketClient");
+    setCentralWidget(client);
+    auto* line = Make<QFrame>(client, "Line1", 0, 0, 15720, 15);
+    line->setFrameShape(QFrame::HLine);
+    sstBracket = Make<QTabWidget>(client, "sstBracket", 0, 120, 15528, 8535);
+    auto [setup, bracketTab, matchTab] = AddTabPages(sstBracket, {"Division Setup", "Bracket", "Match"});
+    BuildSetupTab(setup);
+    BuildBracketTab(bracketTab);
+    BuildMatchTab(matchTab);
+    StyleFrames(this);
+
+    setMinimumSize(Px(kMinWidth), Px(kMinHeight));
+    resize(minimumSize());
+    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+
+    ConnectHandlers();
+    Form_Load();
+}
+
+frmBracket::~frmBracket() = default;
+
+void frmBracket::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MenuBar");
+    auto item = [](QMenu* menu, const char* name, const char* caption) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        return a;
+    };
+    mnuFile = bar->addMenu("&File");
+    mnuFile->setObjectName("mnuFile");
+    mnuFile->menuAction()->setObjectName("mnuFile");
+    mnuExit = item(mnuFile, "mnuExit", "E&xit");
+    mnuBracket = bar->addMenu("&Bracket");
+    mnuBracket->setObjectName("mnuBracket");
+    mnuBracket->menuAction()->setObjectName("mnuBracket");
+    mnuReloadInProcess = item(mnuBracket, "mnuReloadInProcess", "Reload a &Bracket");
+    mnuReloadCompleted = item(mnuBracket, "mnuReloadCompleted", "Reload a &Completed Bracket");
+    mnuReloadCompleted->setVisible(false);
+    mnuReloadCompleted->setEnabled(false);
+
+    timWinnerBlue = new QTimer(this);
+    timWinnerBlue->setObjectName("timWinnerBlue");
+    timWinnerRed = new QTimer(this);
+    timWinnerRed->setObjectName("timWinnerRed");
+}
+
+void frmBracket::BuildSetupTab(QWidget* tab) {
+    frameDivisionSetup = Frame(tab, "frameDivisionSetup", "Division Setup ", 120, 480 - kTabStrip, 15255, 7935);
+
+    frameDivisionFile = Frame(frameDivisionSetup, "frameDivisionFile", "Division File", 120, 360, 7335, 1695);
+    Label(frameDivisionFile, "lblDivisionFile", "Division File:", 120, 360, 1335, 255);
+    txtDivisionFile = TextBox(frameDivisionFile, "txtDivisionFile", "", 2160, 240, 3855, 375);
+    txtDivisionFile->setReadOnly(true);
+    cmdDivisionFileBrowse = Button(frameDivisionFile, "cmdDivisionFileBrowse", "Browse...", 6120, 240, 1095, 375);
+    Label(frameDivisionFile, "lblDivisionFormat", "Division File Format:", 120, 840, 2055, 255);
+    txtDivisionFileFormat = TextBox(frameDivisionFile, "txtDivisionFileFormat", "", 2160, 720, 3855, 375);
+    txtDivisionFileFormat->setReadOnly(true);
+    lblReloadDivision = Label(frameDivisionFile, "lblReloadDivision",
+                              "** To reload a previous division in progress use the 'Bracket' menu above.", 120, 1200,
+                              6135, 255);
+
+    frameDivisionDetails = Frame(frameDivisionSetup, "frameDivisionDetails", "Division Details", 7920, 360, 7215, 2295);
+    Label(frameDivisionDetails, "lblDivisionNumber", "Division Number:", 120, 360, 1335, 255);
+    txtDivisionNumber = TextBox(frameDivisionDetails, "txtDivisionNumber", "", 2160, 240, 4815, 375);
+    Label(frameDivisionDetails, "lblDivisionName", "Division Name:", 120, 840, 1335, 255);
+    txtDivisionName = TextBox(frameDivisionDetails, "txtDivisionName", "", 2160, 720, 4815, 375);
+    Label(frameDivisionDetails, "lblBracketSeedingType", "Bracket Seeding Type:", 120, 1320, 1935, 255);
+    cboBracketSeedingType = ComboList(frameDivisionDetails, "cboBracketSeedingType",
+                                      {bracket::kSeedingStandard, bracket::kSeedingByesInserted, bracket::kSeedingSeparate},
+                                      2160, 1200, 4815, 315);
+    Label(frameDivisionDetails, "lblBracketEliminationType", "Bracket Elimination Type:", 120, 1680, 1935, 255);
+    cboBracketEliminationType = ComboList(frameDivisionDetails, "cboBracketEliminationType",
+                                          {bracket::kSingleElimination, bracket::kBrazilianRepechage}, 2160, 1680, 4815, 315);
+
+    cmdSecondDisplay = Button(frameDivisionSetup, "cmdSecondDisplay", "Display Judge Monitor", 3480, 2280, 2295, 375);
+    cmdBeginDivision = Button(frameDivisionSetup, "cmdBeginDivision", "Begin Division", 6000, 2280, 1815, 375);
+
+    frameAthletes = Frame(frameDivisionSetup, "frameAthletes", "Athletes", 120, 2640, 15015, 5175);
+    cmdClearAthleteList = Button(frameAthletes, "cmdClearAthleteList", "Clear Athlete List", 840, 240, 1815, 375);
+    lblAthleteInst = Label(frameAthletes, "lblAthleteInst",
+                           "** To add an athlete, click on a blank row.  To edit or remove an athlete, click on the "
+                           "athlete.",
+                           3000, 240, 9135, 255);
+    msfgAthleteList = Make<platform::FlexGrid>(frameAthletes, "msfgAthleteList", 120, 720, 14775, 4335);
+    msfgAthleteList->SetDimensions(bracket::kListRows + 1, bracket::kListCols + 1, 1, 1);
+}
+
+void frmBracket::BuildBracketTab(QWidget* tab) {
+    Label(tab, "lblRondView", "View:", 240, 600 - kTabStrip, 855, 255);
+    cboRoundView = ComboList(tab, "cboRoundView",
+                             {"Round of 64", "Round of 32", "Round of 16", "Quarter Finals", "Semi Finals", "Finals"},
+                             840, 480 - kTabStrip, 1815, 315);
+    lblDivisionInfo = Label(tab, "lblDivisionInfo", "", 2880, 480 - kTabStrip, 7215, 375);
+    cmdAdvance = Button(tab, "cmdAdvance", "Debug - Advance Blue Players", 10200, 480 - kTabStrip, 2535, 375);
+    cmdAdvance->setVisible(false);
+    cmdPrintTest = Button(tab, "cmdPrintTest", "Print Bracket", 12720, 480 - kTabStrip, 1335, 375);
+    cmdEndDivision = Button(tab, "cmdEndDivision", "End Division", 14040, 480 - kTabStrip, 1335, 375);
+    msfgMain = Make<platform::FlexGrid>(tab, "msfgMain", 120, 840 - kTabStrip, 15255, 7335);
+    msfgMain->SetDimensions(bracket::kGridRows, bracket::kGridCols);
+    msfgMain->setFont(ControlsFont());
+}
+
+void frmBracket::BuildMatchTab(QWidget* tab) {
+    frameCurrentMatch = Frame(tab, "frameCurrentMatch", "Current Match ", 120, 480 - kTabStrip, 15255, 7935);
+    frameBlue = Frame(frameCurrentMatch, "frameBlue", "Blue ", 120, 360, 7215, 7455);
+    txtBluePlayerName = NameBox(frameBlue, "txtBluePlayerName");
+    cmdBlueWinner = Button(frameBlue, "cmdBlueWinner", "Blue Winner", 2280, 5760, 2655, 1095);
+    frameRed = Frame(frameCurrentMatch, "frameRed", "Red", 7920, 360, 7215, 7455);
+    txtRedPlayerName = NameBox(frameRed, "txtRedPlayerName");
+    cmdRedWinner = Button(frameRed, "cmdRedWinner", "Red Winner", 2280, 5760, 2655, 1095);
+    cmdCancelMatch = Button(frameCurrentMatch, "cmdCancelMatch", "End Match", 6240, 6840, 2655, 975);
+}
+
+void frmBracket::ConnectHandlers() {
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(mnuReloadInProcess, &QAction::triggered, this, [this] { mnuReloadInProcess_Click(); });
+    connect(mnuReloadCompleted, &QAction::triggered, this, [this] { mnuReloadInProcess_Click(); });
+    connect(cmdDivisionFileBrowse, &QPushButton::clicked, this, [this] { cmdDivisionFileBrowse_Click(); });
+    connect(cmdClearAthleteList, &QPushButton::clicked, this, [this] { cmdClearAthleteList_Click(); });
+    connect(msfgAthleteList, &platform::FlexGrid::Click, this, [this](int r, int c) { msfgAthleteList_Click(r, c); });
+    connect(cmdBeginDivision, &QPushButton::clicked, this, [this] { cmdBeginDivision_Click(); });
+    connect(cboRoundView, &QComboBox::currentIndexChanged, this,
+            [this] { platform::RunGuarded([this] { cboRoundView_Click(); }); });
+    connect(cmdEndDivision, &QPushButton::clicked, this, [this] { cmdEndDivision_Click(); });
+    connect(cmdAdvance, &QPushButton::clicked, this, [this] { cmdAdvance_Click(); });
+    connect(msfgMain, &platform::FlexGrid::Click, this, [this](int r, int c) { msfgMain_Click(r, c); });
+    connect(cmdBlueWinner, &QPushButton::clicked, this, [this] { cmdBlueWinner_Click(); });
+    connect(cmdRedWinner, &QPushButton::clicked, this, [this] { cmdRedWinner_Click(); });
+    connect(cmdCancelMatch, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { EndCurrentMatch(); }); });
+    connect(timWinnerBlue, &QTimer::timeout, this, [this] { timWinnerBlue_Timer(); });
+    connect(timWinnerRed, &QTimer::timeout, this, [this] { timWinnerRed_Timer(); });
+}
+
+// ---- Start-up ---------------------------------------------------------------------------------------
+
+void frmBracket::Form_Load() {
+    blnDisplayShown = false;
+    m_blnDivisionEnded = true;
+
+    const int w = static_cast<int>(platform::RoundHalfEven(msfgAthleteList->WidthTwips() / 7.0));
+    for (int c = 0; c <= bracket::kListCols; ++c)
+        if (msfgAthleteList->ColWidth(c) > 0) msfgAthleteList->SetColWidth(c, w);
+    msfgAthleteList->SetColWidth(0, 1000);
+
+    platform::SetForeColor(lblAthleteInst, kRed);
+    platform::SetForeColor(lblReloadDivision, kRed);
+
+    const char* const headers[] = {"Athlete ID", "First Name", "Last Name", "Rank", "School Name", "School Location"};
+    for (int c = 1; c <= bracket::kListCols; ++c) msfgAthleteList->SetTextMatrix(0, c, headers[c - 1]);
+
+    platform::SetBackColor(frameBlue, kBlue);
+    platform::SetBackColor(txtBluePlayerName, kBlue);
+    platform::SetForeColor(txtBluePlayerName, kWhite);
+    txtBluePlayerName->clear();
+    platform::SetBackColor(frameRed, kRed);
+    platform::SetBackColor(txtRedPlayerName, kRed);
+    platform::SetForeColor(txtRedPlayerName, kWhite);
+    txtRedPlayerName->clear();
+
+    for (int r = 1; r <= bracket::kListRows; ++r) msfgAthleteList->SetTextMatrix(r, 0, std::to_string(r));
+
+    m_model.ResetAthleteArray();
+    DrawMainBracket();
+    m_model.intMainPlayers = 64;
+    m_model.intVisibleCols = 15;
+    SetMainVisibility(m_model.intMainPlayers);
+    // The grid cells of every match are fixed (bracket::MatchGridLocation) and need no filling here.
+
+    cboBracketSeedingType->setCurrentIndex(0);
+    cboBracketEliminationType->setCurrentIndex(0);
+    ShowStage(0);
+}
+
+// ---- Sizing -----------------------------------------------------------------------------------------
+
+void frmBracket::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // Sizing skips a step that fails and goes on.
+    try {
+        SizeControls();
+    } catch (const platform::RuntimeError&) {
+    }
+}
+
+void frmBracket::SizeControls() {
+    if (!sstBracket || !msfgMain) return;
+    const QWidget* client = centralWidget();
+    sstBracket->setGeometry(0, Px(120), client->width(), client->height() - Px(120));
+    // The bracket grid keeps its margins inside the tab control; the athlete grid and the controls of
+    // the other tabs keep their places and sizes.
+    msfgMain->resize(sstBracket->width() - Px(600), sstBracket->height() - Px(1000));
+    SizeMainColumns();
+}
+
+void frmBracket::SizeMainColumns() {
+    const int w = bracket::MainColumnWidth(msfgMain->WidthTwips(), m_model.intVisibleCols);
+    for (int c = 0; c < bracket::kGridCols; ++c)
+        if (msfgMain->ColWidth(c) > 0) msfgMain->SetColWidth(c, w);
+}
+
+// ---- Tabs and the display ---------------------------------------------------------------------------
+
+void frmBracket::ShowStage(int tab) {
+    SelectWindowTab(tab);
+    ShowDisplayTab(tab);
+}
+
+void frmBracket::SelectWindowTab(int tab) { SelectOnlyTab(sstBracket, tab); }
+
+void frmBracket::ShowDisplayTab(int tab) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(DisplayMember("sstMain"))) SelectOnlyTab(tabs, tab);
+}
+
+QWidget* frmBracket::DisplayMember(const char* name) const {
+    if (!blnDisplayShown || !objDisplayForm) return nullptr;
+    return objDisplayForm->findChild<QWidget*>(QLatin1String(name));
+}
+
+void frmBracket::UpdateBracketDisplay() {
+    if (!blnDisplayShown || !objDisplayForm) return;
+    // The display window copies msfgMain cell by cell (UpdateBracketGrid); it is not part of this build yet.
+}
+
+void frmBracket::ForceBracketUpdate() { UpdateBracketDisplay(); }
+
+void frmBracket::HideSecondDisplay() { cmdSecondDisplay->setVisible(false); }
+
+void frmBracket::ShowNormalForm() {
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+bool frmBracket::IsSparring() const { return strBracketType == bracket::kBracketTypeSparring; }
+
+std::string frmBracket::ModeFolder() const {
+    return platform::ProgramPath(bracket::ProgressFolderName(strBracketType));
+}
+
+void frmBracket::SyncDetails() {
+    bracket::DivisionDetails& d = m_model.Details;
+    d.strDivisionFile = Text(txtDivisionFile);
+    d.strDivisionFileFormat = Text(txtDivisionFileFormat);
+    d.strDivisionNumber = Text(txtDivisionNumber);
+    d.strDivisionName = Text(txtDivisionName);
+    d.strBracketSeedingType = Text(cboBracketSeedingType);
+    d.strBracketEliminationType = Text(cboBracketEliminationType);
+}
+
+void frmBracket::UpdateSavedBracketInfo() {
+    SyncDetails();
+    bracket::UpdateSavedBracketInfo(m_model, strBracketType);
+}
+
+// ---- End Division, Exit, closing ---------------------------------------------------------------------
+
+void frmBracket::cmdEndDivision_Click() {
+    platform::RunGuarded([this] {
+        UpdateSavedBracketInfo();
+        ShowDisplayTab(0);
+        mnuBracket->menuAction()->setEnabled(true);
+        SelectWindowTab(0);
+        m_blnDivisionEnded = true;
+    });
+}
+
+void frmBracket::mnuExit_Click() {
+    platform::RunGuarded([this] {
+        const auto answer = platform::services().dialogs->MsgBox("Are you sure you want to exit?",
+                                                                 platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                                                                 "Confirm");
+        if (answer != platform::MsgAnswer::No) close();
+    });
+}
+
+void frmBracket::closeEvent(QCloseEvent* event) {
+    if (!m_blnDivisionEnded) {
+        platform::services().dialogs->MsgBox("You must end the division before exiting.");
+        event->ignore();
+        return;
+    }
+    platform::RunReporting(
+        [this] {
+            timWinnerBlue->stop();
+            timWinnerRed->stop();
+            if (blnDisplayShown) {
+                blnDisplayShown = false;
+                if (objDisplayForm) objDisplayForm->close();
+            }
+            if (IsSparring() && OnSparringBracketClosed) OnSparringBracketClosed();
+        },
+        [](const platform::RuntimeError& e) {
+            platform::services().dialogs->MsgBox("error " + std::to_string(e.Number()) + " : " + e.Description() +
+                                                 " occurred.");
+        });
+    event->accept();
+}
