@@ -111,23 +111,19 @@ void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
     if (cell->text() != q) cell->setText(q);
 }
 
-QColor FlexGrid::CellBackColor(int row, int col) const {
-    const QVariant v = Item(row, col)->data(Qt::BackgroundRole);
+QColor FlexGrid::CellColour(int row, int col, int role) const {
+    const QVariant v = Item(row, col)->data(role);
     return v.isValid() ? v.value<QBrush>().color() : QColor();
 }
 
-void FlexGrid::SetCellBackColor(int row, int col, const QColor& colour) {
-    Item(row, col)->setData(Qt::BackgroundRole, colour.isValid() ? QVariant(QBrush(colour)) : QVariant());
+void FlexGrid::SetCellColour(int row, int col, int role, const QColor& colour) {
+    Item(row, col)->setData(role, colour.isValid() ? QVariant(QBrush(colour)) : QVariant());
 }
 
-QColor FlexGrid::CellForeColor(int row, int col) const {
-    const QVariant v = Item(row, col)->data(Qt::ForegroundRole);
-    return v.isValid() ? v.value<QBrush>().color() : QColor();
-}
-
-void FlexGrid::SetCellForeColor(int row, int col, const QColor& colour) {
-    Item(row, col)->setData(Qt::ForegroundRole, colour.isValid() ? QVariant(QBrush(colour)) : QVariant());
-}
+QColor FlexGrid::CellBackColor(int row, int col) const { return CellColour(row, col, Qt::BackgroundRole); }
+void FlexGrid::SetCellBackColor(int row, int col, const QColor& c) { SetCellColour(row, col, Qt::BackgroundRole, c); }
+QColor FlexGrid::CellForeColor(int row, int col) const { return CellColour(row, col, Qt::ForegroundRole); }
+void FlexGrid::SetCellForeColor(int row, int col, const QColor& c) { SetCellColour(row, col, Qt::ForegroundRole, c); }
 
 bool FlexGrid::CellFontBold(int row, int col) const {
     const QVariant v = Item(row, col)->data(Qt::FontRole);

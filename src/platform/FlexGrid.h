@@ -67,6 +67,8 @@ signals:
 private:
     QTableWidgetItem* Item(int row, int col) const;
     void CheckCell(int row, int col) const;
+    QColor CellColour(int row, int col, int role) const;
+    void SetCellColour(int row, int col, int role, const QColor& colour);
     void ApplyColWidth(int col);
     void ApplyRowHeight(int row);
 

@@ -67,14 +67,17 @@ QComboBox* ComboList(QWidget* parent, const QString& name, std::initializer_list
     return c;
 }
 
+QWidget* AddTabPage(QTabWidget* tabs, const char* caption) {
+    auto* page = new QWidget;
+    page->setObjectName(tabs->objectName() + "_" + QString::number(tabs->count()));
+    tabs->addTab(page, QString::fromUtf8(caption));
+    return page;
+}
+
 std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std::array<const char*, 3>& captions) {
-    std::array<QWidget*, 3> pages{};
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pages[i] = new QWidget;
-        pages[i]->setObjectName(tabs->objectName() + "_" + QString::number(i));
-        tabs->addTab(pages[i], QString::fromUtf8(captions[i]));
-    }
-    return {pages[0], pages[1], pages[2]};
+    QWidget* first = AddTabPage(tabs, captions[0]);
+    QWidget* second = AddTabPage(tabs, captions[1]);
+    return {first, second, AddTabPage(tabs, captions[2])};
 }
 
 QFont ControlsFont(double points) {

@@ -47,7 +47,9 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const char* caption, int 
 // A drop-down list with its entries and no selection.
 QComboBox* ComboList(QWidget* parent, const QString& name, std::initializer_list<const char*> items, int l, int t,
                      int w, int h);
-// Three pages of a tab control, each named after the control and its index ("sstControlSetup_1").
+// A page of a tab control, named after the control and its index ("sstControlSetup_1").
+QWidget* AddTabPage(QTabWidget* tabs, const char* caption);
+// Three pages of a tab control.
 std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std::array<const char*, 3>& captions);
 
 // "MS Sans Serif" at the size given, or the nearest narrow sans serif where it is missing: captions are

@@ -22,9 +22,7 @@ frmAthleteDetails::frmAthleteDetails(QWidget* parent) : QDialog(parent) {
     setFixedSize(Px(9495), Px(5235 - 360));
 
     auto* tabs = Make<QTabWidget>(this, "sstAthleteDetails", 120, 120, 9255, 4635);
-    auto* page = new QWidget;
-    page->setObjectName("sstAthleteDetails_0");
-    tabs->addTab(page, "Athlete Details");
+    QWidget* page = AddTabPage(tabs, "Athlete Details");
     QGroupBox* frame = Frame(page, "frameAthleteDetails", "Athlete Details ", 120, 120, 8895, 3495);
 
     struct Row {

@@ -86,7 +86,8 @@ frmBracket::frmBracket(QWidget* parent) : QMainWindow(parent) {
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
     ConnectHandlers();
-    Form_Load();
+    // A failing start-up step is reported and the window opens with the steps done so far.
+    platform::RunGuarded([this] { Form_Load(); });
 }
 
 frmBracket::~frmBracket() = default;

@@ -124,6 +124,8 @@ private:
     void ShowDivisionCaption();
     void EndCurrentMatch();
     void RecordWinner(int intPosition);
+    // Shows the model's refusal, or redraws, saves and pushes the changed bracket.
+    void ApplyResultChange(const std::string& strRefusal);
     void AfterResultChanged();
     void CopyMatchToDialog();
     void WinnerButton(int intPosition);

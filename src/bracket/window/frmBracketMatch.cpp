@@ -23,9 +23,7 @@ frmBracketMatch::frmBracketMatch(QWidget* parent) : QDialog(parent) {
     setFixedSize(Px(8070), Px(5235 - 360));
 
     auto* tabs = Make<QTabWidget>(this, "sstBracketMatch", 120, 120, 7815, 4635);
-    auto* page = new QWidget;
-    page->setObjectName("sstBracketMatch_0");
-    tabs->addTab(page, "Bracket Match");
+    QWidget* page = AddTabPage(tabs, "Bracket Match");
     QGroupBox* frame = Frame(page, "frameBracketMatch", "Bracket Match ", 120, 120, 7455, 4095);
 
     auto readOnlyBox = [frame](const char* name, int left, int top) {

@@ -73,17 +73,15 @@ void frmBracket::RedMatchWinner() { RecordWinner(2); }
 
 void frmBracket::RecordWinner(int position) {
     SyncDetails();
-    const std::string refusal = position == 1 ? m_model.BlueMatchWinner() : m_model.RedMatchWinner();
-    if (!refusal.empty()) {
-        platform::services().dialogs->MsgBox(refusal);
-        return;
-    }
-    AfterResultChanged();
+    ApplyResultChange(position == 1 ? m_model.BlueMatchWinner() : m_model.RedMatchWinner());
 }
 
 void frmBracket::ClearMatchWinner() {
     SyncDetails();
-    const std::string refusal = m_model.ClearMatchWinner();
+    ApplyResultChange(m_model.ClearMatchWinner());
+}
+
+void frmBracket::ApplyResultChange(const std::string& refusal) {
     if (!refusal.empty()) {
         platform::services().dialogs->MsgBox(refusal);
         return;

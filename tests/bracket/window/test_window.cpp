@@ -124,3 +124,31 @@ TEST_F(BracketWindowTest, ASparringBracketTellsItsConsoleWhenItCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BracketWindowTest, ASaveThatFailsIsReportedAndTheDivisionCarriesOn) {
+    NumberedAthletes(4);
+    Setup("3", "Kids", "Standard BYE System", "Single Elimination");
+    Begin();
+    const QString folder = QString::fromStdString(services.ProgramFolder() + "/BracketedForms");
+    QDir(folder).removeRecursively();
+
+    Decide(61, 1);  // recorded and drawn; only the file could not be written
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error 76 : Path not found occurred."});
+    EXPECT_EQ(Status(61), "Complete");
+    EXPECT_EQ(PositionCell(63, 1), "1 - F1 L1");
+
+    Button("cmdEndDivision")->click();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error 76 : Path not found occurred."});
+    EXPECT_FALSE(window->blnDivisionEnded());
+    EXPECT_EQ(TabState(Tabs()), "1/1");
+
+    QDir().mkpath(folder);
+    Button("cmdEndDivision")->click();
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(window->blnDivisionEnded());
+    EXPECT_EQ(platform::ReadLines(ProgressPath("3_Kids_Progress.imp"))[71 + 60], "\"Match=61|Complete|1|F1|L1|2|F2|L2|1|2||||63|1\"");
+}
+
+}  // namespace
