@@ -19,14 +19,18 @@ static QString QtFilter(const std::string& filter) {
     return out.join(";;");
 }
 
-MsgAnswer QtDialogs::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+static void PrepareBox(QMessageBox& box, const std::string& text, MsgIcon icon, const std::string& title) {
     box.setTextFormat(Qt::PlainText);
     box.setText(Q(text));
     box.setWindowTitle(title.empty() ? QStringLiteral("Tarnivel") : Q(title));
     box.setIcon(icon == MsgIcon::Critical      ? QMessageBox::Critical
                 : icon == MsgIcon::Exclamation ? QMessageBox::Warning
                                                : QMessageBox::NoIcon);
+}
+
+MsgAnswer QtDialogs::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    QMessageBox box(QApplication::activeWindow());
+    PrepareBox(box, text, icon, title);
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -35,6 +39,27 @@ MsgAnswer QtDialogs::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MsgAnswer::OK;
+}
+
+void QtDialogs::PromptBox(const std::string& text, MsgIcon icon, const std::string& title) {
+    QMessageBox box(QApplication::activeWindow());
+    PrepareBox(box, text, icon, title);
+    box.setStandardButtons(QMessageBox::Ok);
+    // A prompt opened inside another one (not done today) hands the closing back when it goes.
+    const QPointer<QMessageBox> outer = m_prompt;
+    const bool outerClosing = m_promptClosing;
+    m_prompt = &box;
+    m_promptClosing = false;
+    box.exec();
+    m_prompt = outer;
+    m_promptClosing = outerClosing;
+}
+
+void QtDialogs::ClosePromptBox() {
+    if (!m_prompt || m_promptClosing) return;
+    m_promptClosing = true;
+    // The box leaves its loop once the handler that asked has returned to it.
+    m_prompt->done(QMessageBox::Ok);
 }
 
 std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
@@ -57,13 +82,34 @@ std::string QtDialogs::SaveFile(const FileDialogRequest& r) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.Title), start, QtFilter(r.Filter)).toStdString();
 }
 
+void ScriptedDialogs::Open(std::size_t call) {
+    if (WhileOpen) {
+        const Call copy = m_calls[call];  // the hook may show boxes of its own
+        WhileOpen(copy);
+    }
+}
+
 MsgAnswer ScriptedDialogs::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     m_calls.push_back({Kind::Message, text, title, buttons, icon, {}});
+    Open(m_calls.size() - 1);
     if (buttons == MsgButtons::OK) return MsgAnswer::OK;
     if (m_answers.empty()) return MsgAnswer::No;
     const MsgAnswer a = m_answers.front();
     m_answers.erase(m_answers.begin());
     return a;
+}
+
+void ScriptedDialogs::PromptBox(const std::string& text, MsgIcon icon, const std::string& title) {
+    m_calls.push_back({Kind::Message, text, title, MsgButtons::OK, icon, {}, true});
+    const std::ptrdiff_t outer = m_openPrompt;
+    m_openPrompt = static_cast<std::ptrdiff_t>(m_calls.size()) - 1;
+    Open(m_calls.size() - 1);
+    m_openPrompt = outer;
+}
+
+void ScriptedDialogs::ClosePromptBox() {
+    if (m_openPrompt >= 0 && static_cast<std::size_t>(m_openPrompt) < m_calls.size())
+        m_calls[static_cast<std::size_t>(m_openPrompt)].closedByProgram = true;
 }
 
 std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::string& title, const std::string&) {

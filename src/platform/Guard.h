@@ -28,4 +28,16 @@ void RunGuarded(Steps&& steps) {
     RunReporting(steps, ShowStandardFailure);
 }
 
+// One step of code that passes over its failures without a word (the game controllers' set-up,
+// release and callback): true when the step ran through.
+template <class Step>
+bool SkipOnFailure(Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace platform

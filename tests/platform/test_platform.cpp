@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -264,4 +267,51 @@ TEST(Printer, RecordingDoubleKeepsLinesPositionsAndDocuments) {
     EXPECT_EQ(doc.Texts[3].Color, (PrintColor{0, 0, 255}));
     printer.Fail = true;
     EXPECT_EQ(ErrorOf([&] { printer.Print("x"); }), errPrinterError);
+}
+
+TEST(QtDialogsTest, APromptBoxIsClosedByTheProgramOnce) {
+    QtDialogs dialogs;
+    // A safety net only: a prompt that would never close ends the test instead of hanging it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    guard.start(5000);
+
+    int closes = 0;
+    QTimer::singleShot(0, [&] {
+        ++closes;
+        dialogs.ClosePromptBox();
+        dialogs.ClosePromptBox();  // a second press of the same moment
+    });
+    dialogs.PromptBox("Press Blue 1.", MsgIcon::Exclamation, "Calibrate Judge 1");
+    EXPECT_EQ(closes, 1);
+
+    // The second close did not carry over to the next prompt: it stays open until closed itself.
+    bool open = false;
+    QTimer::singleShot(30, [&] {
+        open = QApplication::activeModalWidget() != nullptr;
+        dialogs.ClosePromptBox();
+    });
+    dialogs.PromptBox("Press Blue 2.");
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(guard.isActive());
+    dialogs.ClosePromptBox();  // none open: nothing happens
+}
+
+TEST(Doubles, ScriptedPromptBoxesRecordWhetherTheProgramClosedThem) {
+    ScriptedDialogs dialogs;
+    dialogs.WhileOpen = [&](const ScriptedDialogs::Call& call) {
+        if (call.text == "first") dialogs.ClosePromptBox();
+    };
+    dialogs.PromptBox("first", MsgIcon::Exclamation, "Title");
+    dialogs.PromptBox("second");
+    dialogs.ClosePromptBox();
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_TRUE(dialogs.Calls()[0].prompt);
+    EXPECT_TRUE(dialogs.Calls()[0].closedByProgram);
+    EXPECT_EQ(dialogs.Calls()[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(dialogs.Calls()[1].closedByProgram);
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"first", "second"}));
 }
