@@ -1,0 +1,54 @@
+#pragma once
+// The judges' game controllers over SDL2's joystick API. SDL's joystick events are taken by a short
+// timer on the user-interface thread (so also while a modal box is open), and each opened device
+// whose state changed gets one device event, posted to the event queue so that its handling can
+// yield and let later events in.
+//
+// Identifiers: the product identifier comes from the USB vendor and product IDs; the instance
+// identifier from the model and the physical port it is plugged into (the kernel's "phys" path of the
+// device on Linux, else SDL's device path, else its name), so a controller pulled and plugged back
+// into the same port is found again.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameDevices.h"
+
+class QTimer;
+
+namespace judges {
+
+class SdlGameDevices final : public GameDevices {
+public:
+    SdlGameDevices();
+    ~SdlGameDevices() override;
+    SdlGameDevices(const SdlGameDevices&) = delete;
+    SdlGameDevices& operator=(const SdlGameDevices&) = delete;
+
+    std::vector<DeviceInstance> EnumerateAttached() override;
+    std::unique_ptr<GameDevice> CreateDevice(const std::string& instanceGuid) override;
+
+    // One pass of the timer: takes SDL's pending joystick events and posts one device event per
+    // opened device that changed. Public so tests can run it without waiting for the timer.
+    void PumpEvents();
+    // False when SDL's joystick subsystem cannot start (then no controller is ever attached).
+    bool Available();
+
+private:
+    class Device;
+    struct Attached {
+        int index;  // SDL device index
+        DeviceInstance instance;
+        std::string portKey;
+    };
+    std::vector<Attached> Scan();
+    void Opened(Device* d);
+    void Closed(Device* d);
+
+    bool m_initialised = false;
+    bool m_failed = false;
+    std::vector<Device*> m_open;
+    std::unique_ptr<QTimer> m_pump;
+};
+
+}  // namespace judges

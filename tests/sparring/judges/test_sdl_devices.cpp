@@ -1,0 +1,151 @@
+// The real device layer over SDL, driven through SDL's virtual joysticks, which enumerate like USB
+// controllers with their vendor and product IDs.
+#include <QCoreApplication>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/Services.h"
+#include "sparring/judges/GameControllers.h"
+#include "sparring/judges/SdlGameDevices.h"
+
+namespace {
+
+class SdlControllers : public ::testing::Test {
+protected:
+    platform::TestServices services;
+    judges::SdlGameDevices sdl;  // outlives the devices the judges open
+    std::unique_ptr<judges::GameControllers> controllers;
+    std::map<std::string, SDL_Joystick*> handles;  // the test's own handle of each virtual pad, by name
+    std::vector<std::string> codes;
+
+    void SetUp() override {
+        ASSERT_TRUE(sdl.Available());
+        if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a game controller is attached to this machine";
+        judges::InstallGameDevices(&sdl);
+        controllers = std::make_unique<judges::GameControllers>();
+        controllers->Devices.HandleDeviceButton = [this](int, const std::string& code, double) { codes.push_back(code); };
+    }
+    void TearDown() override {
+        controllers.reset();
+        for (const auto& [name, joystick] : handles) Detach(name);
+        judges::InstallGameDevices(nullptr);
+    }
+
+    void Attach(const std::string& name, Uint16 vendor, Uint16 product) {
+        SDL_VirtualJoystickDesc desc;
+        SDL_zero(desc);
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 4;
+        desc.nbuttons = 12;
+        desc.nhats = 1;
+        desc.vendor_id = vendor;
+        desc.product_id = product;
+        desc.name = name.c_str();
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        handles[name] = SDL_JoystickOpen(index);
+        ASSERT_NE(handles[name], nullptr);
+    }
+    void Detach(const std::string& name) {
+        if (SDL_Joystick* j = handles[name]) SDL_JoystickClose(j);
+        handles[name] = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickIsVirtual(i) && name == SDL_JoystickNameForIndex(i)) SDL_JoystickDetachVirtual(i);
+    }
+    // One pass of the layer's timer, then the device events it posted.
+    void Deliver() {
+        sdl.PumpEvents();
+        QCoreApplication::processEvents();
+    }
+    std::vector<std::string> Take() { return std::exchange(codes, {}); }
+};
+
+TEST_F(SdlControllers, DetectsVirtualPadsInPortOrderWithTheirIdentifiers) {
+    Attach("Judge Pad C", 0x0079, 0x0011);
+    Attach("Judge Pad A", 0x0079, 0x0011);
+    Attach("Judge Pad B", 0x045E, 0x028E);
+    controllers->Devices.DetectUSBDevices();
+    const char* names[3] = {"Judge Pad A", "Judge Pad B", "Judge Pad C"};
+    const char* products[3] = {"{00110079-0000-0000-0000-504944564944}", "{028E045E-0000-0000-0000-504944564944}",
+                               "{00110079-0000-0000-0000-504944564944}"};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const judges::JudgeDevice& judge = controllers->Judge(n);
+        EXPECT_EQ(judge.strDeviceName, names[n - 1]);
+        EXPECT_EQ(judge.strProductGuid, products[n - 1]);
+        EXPECT_TRUE(judge.objJudgeDevice);
+        EXPECT_EQ(judge.DeviceCaps.Buttons, 12);
+        EXPECT_EQ(judge.DeviceCaps.POVs, 1);
+        EXPECT_EQ(judge.RestState.Axes[0], 5000);  // centred in the range 0 to 10000
+        EXPECT_EQ(judge.RestState.POV[0], -1);
+    }
+    EXPECT_EQ(controllers->Judge(4).strDeviceName, "Unknown USB");
+    EXPECT_NE(controllers->Judge(1).strInstanceGuid, controllers->Judge(3).strInstanceGuid);
+    // The same pads enumerate alike on every look.
+    const auto again = sdl.EnumerateAttached();
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[2].InstanceGuid, controllers->Judge(3).strInstanceGuid);
+}
+
+TEST_F(SdlControllers, ButtonsAxesAndHatsGiveTheirCodes) {
+    Attach("Judge Pad A", 0x0079, 0x0011);
+    controllers->Devices.DetectUSBDevices();
+    SDL_Joystick* pad = handles["Judge Pad A"];
+    struct Step {
+        std::function<void()> act;
+        std::vector<std::string> codes;
+    };
+    const Step steps[] = {
+        {[&] { SDL_JoystickSetVirtualButton(pad, 3, 1); }, {"C1B3"}},
+        {[&] { SDL_JoystickSetVirtualAxis(pad, 2, 100); }, {}},  // Z barely moved: inside its dead zone
+        {[&] { SDL_JoystickSetVirtualButton(pad, 3, 0); }, {}},
+        {[&] {
+             SDL_JoystickSetVirtualAxis(pad, 0, SDL_JOYSTICK_AXIS_MAX);
+             SDL_JoystickSetVirtualAxis(pad, 1, SDL_JOYSTICK_AXIS_MIN);
+         },
+         {"C1A1G", "C1A2L"}},
+        {[&] { SDL_JoystickSetVirtualAxis(pad, 3, 2000); }, {"C1A4G"}},  // Rx: no dead zone
+        {[&] { SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_DOWN); }, {"C1H018000"}},
+        {[&] { SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_LEFTDOWN); }, {}},
+        {[&] { SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_CENTERED); }, {}},
+        {[&] { SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_UP); }, {"C1H00"}},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(i++);
+        s.act();
+        Deliver();
+        EXPECT_EQ(Take(), s.codes);
+    }
+}
+
+TEST_F(SdlControllers, TheWatchdogLosesAndRegainsAPulledPad) {
+    Attach("Judge Pad A", 0x0079, 0x0011);
+    Attach("Judge Pad B", 0x0079, 0x0011);
+    controllers->Devices.DetectUSBDevices();
+    std::map<int, bool> lamps;
+    controllers->Watchdog.DevicesAtStart = [] { return std::int16_t{2}; };
+    controllers->Watchdog.SetLamp = [&](int lamp, bool green) { lamps[lamp] = green; };
+    const std::string instance = controllers->Judge(2).strInstanceGuid;
+
+    Detach("Judge Pad B");
+    controllers->Watchdog.timDeviceDetect_Timer(2);
+    controllers->Watchdog.timDeviceDetect_Timer(2);
+    EXPECT_EQ(lamps[1], false);
+    EXPECT_FALSE(controllers->Judge(2).objJudgeDevice);
+
+    Attach("Judge Pad B", 0x0079, 0x0011);  // back into its port
+    controllers->Watchdog.timDeviceDetect_Timer(2);
+    EXPECT_EQ(lamps[1], true);
+    EXPECT_EQ(lamps[0], true);
+    ASSERT_TRUE(controllers->Judge(2).objJudgeDevice);
+    EXPECT_EQ(controllers->Judge(2).strInstanceGuid, instance);
+    SDL_JoystickSetVirtualButton(handles["Judge Pad B"], 7, 1);
+    Deliver();
+    EXPECT_EQ(Take(), std::vector<std::string>{"C2B7"});
+}
+
+}  // namespace
