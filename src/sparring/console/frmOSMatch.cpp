@@ -49,7 +49,7 @@ frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
     ConnectSetupHandlers();
-    ResetControllerPositions();  // every controller input starts armed
+    InitGameControllers();
     Form_Load();
     InitMatchOperation();
     InitOperatorScoring();
@@ -215,15 +215,9 @@ void frmOSMatch::SetCurrentMatch(const std::string& strDivision, const std::stri
     txtRedCompetitor->setText(QString::fromStdString(trim(strRedPlayer)));
 }
 
-void frmOSMatch::ResetControllerPositions() {
-    for (EdgeColumn* table : {&ButtonState1, &ButtonState2, &ButtonState3, &ButtonState4, &HatState1, &HatState2,
-                              &HatState3, &HatState4})
-        table->fill("0");
-    for (AxisEdgeTable* table : {&AxisState1, &AxisState2, &AxisState3, &AxisState4})
-        for (auto& row : *table) row.fill("0");
-}
+void frmOSMatch::ResetControllerPositions() { objGameControllers->ResetControllerPositions(); }
 
-void frmOSMatch::ReleaseUSBDevices() {}  // the judges' game controllers: none are held yet
+void frmOSMatch::ReleaseUSBDevices() { objGameControllers->ReleaseUSBDevices(); }
 
 void frmOSMatch::UpdateCurrentMatchFile() {
     // The snapshot for outside tools, written by the match operation; it never reports anything,
@@ -326,6 +320,9 @@ void frmOSMatch::closeEvent(QCloseEvent* event) {
     modMain::SparringSmallLayout = false;
     timDeviceDetect->stop();
     timWinner->stop();
+    // The judges' controllers are let go with the window: no device event arrives until they are
+    // detected again.
+    objGameControllers->ReleaseDevices();
     // Whatever loop of the console is still on the stack (an injury or time-out count-up, the
     // alternate timer) ends at its next pass.
     blnCountUpRunning = false;

@@ -20,6 +20,7 @@
 
 #include "sparring/engine/clsOSScore.h"
 #include "sparring/engine/clsTimer.h"
+#include "sparring/judges/GameControllers.h"
 #include "sparring/judges/KeyMap.h"
 #include "sparring/judges/TestLamps.h"
 
@@ -143,21 +144,26 @@ public:
 
     // Judges' controllers.
     std::int16_t intControllerType = 1;  // 1 keyboard ("ASCII") controllers, 2 USB game devices
-    std::string strJudgeDeviceMode1 = "Testing", strJudgeDeviceMode2 = "Testing",
-                strJudgeDeviceMode3 = "Testing", strJudgeDeviceMode4 = "Testing";
-    std::string strDeviceName1 = "Unknown USB", strDeviceName2 = "Unknown USB", strDeviceName3 = "Unknown USB",
-                strDeviceName4 = "Unknown USB";
-    std::string strProductGuid1 = "Unknown Product", strProductGuid2 = "Unknown Product",
-                strProductGuid3 = "Unknown Product", strProductGuid4 = "Unknown Product";
-    std::string strInstanceGuid1 = "Unknown Instance", strInstanceGuid2 = "Unknown Instance",
-                strInstanceGuid3 = "Unknown Instance", strInstanceGuid4 = "Unknown Instance";
+    // The four judges' game controllers (devices, maps, modes, watchdog, reordering, recalibration).
+    // The names below reach into its judge records; it is made with the console and never replaced.
+    const std::unique_ptr<judges::GameControllers> objGameControllers = std::make_unique<judges::GameControllers>();
+    std::string& strJudgeDeviceMode1 = objGameControllers->Judge(1).strJudgeDeviceMode;
+    std::string& strJudgeDeviceMode2 = objGameControllers->Judge(2).strJudgeDeviceMode;
+    std::string& strJudgeDeviceMode3 = objGameControllers->Judge(3).strJudgeDeviceMode;
+    std::string& strJudgeDeviceMode4 = objGameControllers->Judge(4).strJudgeDeviceMode;
+    std::string& strDeviceName1 = objGameControllers->Judge(1).strDeviceName;
+    std::string& strDeviceName2 = objGameControllers->Judge(2).strDeviceName;
+    std::string& strDeviceName3 = objGameControllers->Judge(3).strDeviceName;
+    std::string& strDeviceName4 = objGameControllers->Judge(4).strDeviceName;
+    std::string& strProductGuid1 = objGameControllers->Judge(1).strProductGuid;
+    std::string& strProductGuid2 = objGameControllers->Judge(2).strProductGuid;
+    std::string& strProductGuid3 = objGameControllers->Judge(3).strProductGuid;
+    std::string& strProductGuid4 = objGameControllers->Judge(4).strProductGuid;
+    std::string& strInstanceGuid1 = objGameControllers->Judge(1).strInstanceGuid;
+    std::string& strInstanceGuid2 = objGameControllers->Judge(2).strInstanceGuid;
+    std::string& strInstanceGuid3 = objGameControllers->Judge(3).strInstanceGuid;
+    std::string& strInstanceGuid4 = objGameControllers->Judge(4).strInstanceGuid;
     std::int16_t intDevicesAtStart = 0;
-    // Edge states of each judge's controller inputs: "0" armed (the next activation is new), "1" reported.
-    using EdgeColumn = std::array<std::string, 101>;                  // rows 0 to 100
-    using AxisEdgeTable = std::array<std::array<std::string, 3>, 101>;  // rows 0 to 100, columns 1 and 2
-    EdgeColumn ButtonState1, ButtonState2, ButtonState3, ButtonState4;
-    AxisEdgeTable AxisState1, AxisState2, AxisState3, AxisState4;
-    EdgeColumn HatState1, HatState2, HatState3, HatState4;
 
     // Keyboard judges.
     std::string strDefaultKeySet = "Tarnivel";
@@ -395,6 +401,7 @@ private:
     void Form_Load();
     void ConnectSetupHandlers();
     void InitKeyboardJudges();  // creates the keyboard judges' set-up objects and feeds them the controls' events
+    void InitGameControllers();  // wires the game-controller judges to the console's controls
     void InitSparringRulesList();
     void cmdViewBracket_Click();
     void File_Exit_Click();

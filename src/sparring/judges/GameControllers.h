@@ -42,6 +42,10 @@ public:
     JudgeDevice& Judge(int n) { return Devices.Judge(n); }
     void ResetControllerPositions() { Devices.ResetControllerPositions(); }
     void ReleaseUSBDevices() { Devices.ReleaseUSBDevices(); }
+    // Every judge's device let go; names, identifiers and maps stay (the console closing).
+    void ReleaseDevices() {
+        for (int n = 1; n <= 4; ++n) Devices.ReleaseDevice(n);
+    }
 
     JudgeDevices Devices;
     JudgeDispatch Dispatch{Devices};

@@ -1,0 +1,176 @@
+// The console's game-controller judges, driven by its controls: detection, a match scored from
+// controllers, Test / Remap, the watchdog's lamps, reordering and recalibration.
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+
+#include "ConsoleFixture.h"
+#include "sparring/judges/FakeGameDevices.h"
+
+namespace {
+
+class ConsoleControllers : public ConsoleTest {
+protected:
+    judges::FakeGameDevices pads;  // made before the console, gone after it
+    int pad1 = -1, pad2 = -1;
+
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        pad1 = pads.Attach("Pad One", 0x0079, 0x0011, "usb-1");
+        pad2 = pads.Attach("Pad Two", 0x0079, 0x0011, "usb-2");
+        WriteShortcuts("");
+        // The judges hold game controllers: the "USB Game Devices" tab is open.
+        console->sstControlSetup->setTabEnabled(1, true);
+        console->intControllerType = 2;
+    }
+    void Press(int pad, int button) {
+        pads.SetButton(pad, button, true);
+        pads.Pump();
+        pads.SetButton(pad, button, false);
+        pads.Pump();
+    }
+    std::string Log() const { return Str(console->txtASCIIKeys->text()); }
+    QColor Lamp(int index) const {
+        return frmOSMatch::BackColor(Label(("shpPresses_" + std::to_string(index)).c_str()));
+    }
+    std::string Description(const char* name) const { return Str(Find<QPlainTextEdit>(name)->toPlainText()); }
+    void Tick() { QMetaObject::invokeMethod(console->timDeviceDetect, "timeout"); }
+};
+
+TEST_F(ConsoleControllers, DetectDevicesDescribesAndNumbersTheControllers) {
+    Button("cmdUSBDetect")->click();
+    EXPECT_EQ(Description("txtC1USB").substr(0, 23), "Controller 1:   Pad One");
+    EXPECT_EQ(Description("txtC2USB").substr(0, 23), "Controller 2:   Pad Two");
+    EXPECT_EQ(Description("txtC3USB"), "");
+    EXPECT_EQ(Str(Box("txtJudgeNumber_1")->text()), "2");
+    EXPECT_EQ(Str(Box("txtJudgeNumber_2")->text()), "");
+    EXPECT_EQ(console->strDeviceName2, "Pad Two");
+
+    pads.Detach(pad1);
+    pads.Detach(pad2);
+    Button("cmdUSBDetect")->click();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"No devices found."});
+    EXPECT_EQ(Description("txtC1USB"), "");
+    EXPECT_EQ(console->strDeviceName1, "Unknown USB");
+}
+
+TEST_F(ConsoleControllers, ControllersScoreFromStartMatchAndNotDuringTestRemap) {
+    Button("cmdUSBDetect")->click();
+    Press(pad1, 7);  // "Testing" until Start Match: judge 1's Blue 1 lamp
+    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(Lamp(0), QColor(0, 0, 255));
+    Press(pad2, 6);  // judge 2's Red 1
+    EXPECT_EQ(Lamp(12), QColor(255, 0, 0));
+    Press(pad1, 7);
+    EXPECT_EQ(Lamp(0), QColor(0, 0, 0));
+    StartMatch();
+    EXPECT_EQ(console->intDevicesAtStart, 2);
+    Press(pad1, 7);  // judge 1 Blue 1
+    Press(pad2, 3);  // judge 2 Blue 4
+    EXPECT_EQ(Log(), "a3");
+
+    console->mnuTestRemap->trigger();
+    EXPECT_FALSE(Button("cmdReturnToMatch")->isHidden());
+    EXPECT_FALSE(console->timDeviceDetect->isActive());
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+    EXPECT_FALSE(Tabs()->isTabEnabled(2));
+    Press(pad1, 7);
+    EXPECT_EQ(Log(), "a3");
+    EXPECT_EQ(Lamp(0), QColor(0, 0, 255));
+
+    Button("cmdReturnToMatch")->click();
+    EXPECT_TRUE(Button("cmdReturnToMatch")->isHidden());
+    EXPECT_TRUE(console->timDeviceDetect->isActive());
+    EXPECT_EQ(console->timDeviceDetect->interval(), 5000);
+    EXPECT_EQ(Tabs()->currentIndex(), 2);
+    EXPECT_FALSE(Tabs()->isTabEnabled(0));
+    Press(pad1, 6);  // judge 1 Red 1
+    EXPECT_EQ(Log(), "a3d");
+}
+
+TEST_F(ConsoleControllers, TheWatchdogRecoloursTheStatusLampsOnlyForGameControllers) {
+    Button("cmdUSBDetect")->click();
+    StartMatch();
+    pads.Detach(pad2);
+    console->intControllerType = 1;
+    Tick();
+    Tick();
+    EXPECT_EQ(frmOSMatch::BackColor(Label("lblControllerStatus_1")), QColor(0, 255, 0));  // keyboard judges
+    console->intControllerType = 2;
+    Tick();
+    EXPECT_EQ(frmOSMatch::BackColor(Label("lblControllerStatus_1")), QColor(0, 255, 0));  // one failed attempt
+    Tick();
+    EXPECT_EQ(frmOSMatch::BackColor(Label("lblControllerStatus_1")), QColor(255, 0, 0));
+    pads.Reattach(pad2);
+    Tick();
+    EXPECT_EQ(frmOSMatch::BackColor(Label("lblControllerStatus_1")), QColor(0, 255, 0));
+    Press(pad2, 1);
+    EXPECT_EQ(Log(), "h");
+}
+
+TEST_F(ConsoleControllers, ReorderJudgesSwapsControllersAndTellsMistakes) {
+    Button("cmdUSBDetect")->click();
+    Box("txtJudgeNumber_0")->setText("2");
+    Box("txtJudgeNumber_1")->setText("1");
+    Button("cmdReorderJudges")->click();
+    EXPECT_EQ(console->strDeviceName1, "Pad Two");
+    EXPECT_EQ(Description("txtC1USB").substr(0, 23), "Controller 2:   Pad Two");
+    EXPECT_EQ(Str(Box("txtJudgeNumber_0")->text()), "1");
+    StartMatch();
+    Press(pad2, 7);
+    EXPECT_EQ(Log(), "a");
+
+    console->mnuTestRemap->trigger();  // reordering in the middle of the match
+    QLineEdit* box = Box("txtJudgeNumber_1");
+    box->setText("3");
+    Enter(box);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Str(box->selectedText()), "3");
+    Button("cmdReorderJudges")->click();
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Invalid value in the Judge two position.  Restart by clicking 'Detect' again."});
+}
+
+TEST_F(ConsoleControllers, RecalibrateJudgePromptsForTenPressesAndSavesTheProfile) {
+    Button("cmdUSBDetect")->click();
+    Press(pad1, 7);  // judge 1's lamp stays lit
+    Press(pad2, 7);  // judge 2's Blue 1 lamp goes dark before the prompts
+    int button = 0;
+    services.dialogs.WhileOpen = [&](const platform::ScriptedDialogs::Call& call) {
+        if (call.prompt) Press(pad2, button++);
+    };
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    Button("cmdRecalDevB")->click();
+    EXPECT_EQ(TakeMessages().size(), 11u);
+    EXPECT_EQ(console->strJudgeDeviceMode2, "Testing");
+    for (int lamp : {8, 9, 10, 11, 35, 12, 13, 14, 15, 34}) EXPECT_NE(Lamp(lamp), QColor(0, 0, 0)) << lamp;  // each lit once
+    EXPECT_EQ(Lamp(0), QColor(0, 0, 255));
+    EXPECT_EQ(platform::ReadWholeFile(platform::ProgramPath("Controller_Profiles/00110079-0000-0000-0000-504944564944.txt"))
+                  .substr(0, 22),
+              "Blue 1,B0\r\nBlue 2,B1\r\n");
+    StartMatch();
+    Press(pad2, 4);  // Blue T of judge 2
+    EXPECT_EQ(Log(), "J");
+}
+
+TEST_F(ConsoleControllers, ReleasingTheControllersSilencesThem) {
+    Button("cmdUSBDetect")->click();
+    StartMatch();
+    console->ReleaseUSBDevices();
+    EXPECT_EQ(pads.OpenDevices(), 0);
+    EXPECT_EQ(console->strDeviceName1, "Unknown USB");
+    Press(pad1, 7);
+    EXPECT_EQ(Log(), "");
+
+    // Closing the console lets the controllers go too, after the match has ended.
+    TakeMessages();
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    Button("cmdEndMatch")->click();
+    console->sstOlympicSparring->setTabEnabled(0, true);
+    Button("cmdUSBDetect")->click();
+    ASSERT_EQ(pads.OpenDevices(), 2);
+    console->close();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Are you sure you want to exit the match?"});
+    EXPECT_EQ(pads.OpenDevices(), 0);
+}
+
+}  // namespace
