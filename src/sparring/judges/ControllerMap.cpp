@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "KeyMap.h"
-#include "Shortcuts.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
@@ -104,7 +103,7 @@ void ControllerMap::LoadControllerProfile(int judge, const std::string& productG
         LoadBuiltIn(judge);
         return;
     }
-    SequentialItemReader reader(platform::ReadWholeFile(path));
+    platform::SequentialItemReader reader(platform::ReadWholeFile(path));
     const std::string prefix = "C" + std::to_string(judge);
     int row = 0;
     while (row < Rows && !reader.AtEnd()) {

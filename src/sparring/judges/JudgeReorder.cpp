@@ -7,32 +7,28 @@
 
 #include "ControllerWatchdog.h"
 #include "JudgeDevices.h"
-#include "Shortcuts.h"
 #include "platform/Conversions.h"
+#include "platform/FormLayout.h"
+#include "platform/TextFiles.h"
 #include "platform/Services.h"
 
 namespace judges {
 
 namespace {
 
-// Selects a line box's whole text when it gets the focus. After the mouse press that gave the focus,
-// which would place the cursor and undo a selection made at once.
-class SelectOnFocus final : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        return false;
-    }
-};
-
 const char* const kPositionWords[4] = {"one", "two", "three", "four"};
 
 }  // namespace
 
 JudgeReorder::JudgeReorder(JudgeDevices& devices, ControllerWatchdog& watchdog)
-    : m_devices(devices), m_watchdog(watchdog), m_focusSelect(std::make_unique<SelectOnFocus>()) {}
+    : m_devices(devices),
+      m_watchdog(watchdog),
+      m_focusSelect(std::make_unique<platform::layout::FocusWatcher>(nullptr, [](QWidget* w, QEvent::Type type) {
+          // Selected after the mouse press that gave the focus, which would place the cursor and
+          // undo a selection made at once.
+          if (auto* box = qobject_cast<QLineEdit*>(w); box && type == QEvent::FocusIn)
+              QTimer::singleShot(0, box, [box] { box->selectAll(); });
+      })) {}
 
 JudgeReorder::~JudgeReorder() = default;
 
@@ -44,7 +40,7 @@ void JudgeReorder::Attach(const std::array<QLineEdit*, 4>& txtJudgeNumber, const
 
 void JudgeReorder::cmdReorderJudges_Click() {
     auto& dialogs = *platform::services().dialogs;
-    const auto text = [](const QLineEdit* box) { return TrimBlanks(box->text().toStdString()); };
+    const auto text = [](const QLineEdit* box) { return platform::TrimBlanks(box->text().toStdString()); };
 
     int intCount = 0;  // N: the judge-number boxes that are filled in
     for (QLineEdit* box : m_numbers)
@@ -69,7 +65,7 @@ void JudgeReorder::cmdReorderJudges_Click() {
                            " position.  Restart by clicking 'Detect' again.");
         };
         const auto number = platform::ParseNumber(typed);
-        if (TrimBlanks(descriptions[i]).empty() || typed.empty() || !number) {
+        if (platform::TrimBlanks(descriptions[i]).empty() || typed.empty() || !number) {
             if (intCount >= p) invalid();
             break;
         }
