@@ -22,7 +22,9 @@ std::string WinnerName(double code) {
     return {};
 }
 
-void AddKeyLine(std::string& out, const char* key, const std::string& value) {
+// A double quote inside a value would end the quoted value early for any reader: it is written as "'".
+void AddKeyLine(std::string& out, const char* key, std::string value) {
+    std::replace(value.begin(), value.end(), '"', '\'');
     out += platform::QuotedItemsLine({key, value});
     out += platform::CRLF;
 }
@@ -205,17 +207,22 @@ void CurrentMatchFile::Write(const std::string& folder, const std::string& bytes
     const bool currentExists = platform::FileExists(current);
     if (m_lastKnown && m_previousSame && currentExists && bytes == m_last) return;
 
+    // Rewritten many times a second: whole or absent after a crash is enough, no flush to disk.
+    // CurrentMatch.txt is never removed or renamed: the previous copy is written from the bytes it
+    // holds, and then the file is replaced in one step, so an outside reader always finds it whole.
     if (currentExists) {
-        platform::RenameFile(current, previous);  // replaces the previous copy in one step
+        if (!m_lastKnown) {
+            m_last = platform::ReadWholeFile(current);
+            m_lastKnown = true;
+        }
+        platform::AtomicWriteFile(previous, m_last, false);
+        m_previousSame = true;
     } else {
         platform::DeleteFileIfExists(previous);
         Forget();
     }
-    const bool previousSame = m_lastKnown && currentExists && bytes == m_last;
-    m_lastKnown = false;  // CurrentMatch.txt is gone until the write below succeeds
-    // Rewritten many times a second: whole or absent after a crash is enough, no flush to disk.
     platform::AtomicWriteFile(current, bytes, false);
+    m_previousSame = m_lastKnown && bytes == m_last;
     m_last = bytes;
     m_lastKnown = true;
-    m_previousSame = previousSame;
 }

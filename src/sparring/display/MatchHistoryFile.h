@@ -94,8 +94,8 @@ private:
 };
 
 // The current-match file and its previous copy, rewritten on every pass of the match clock loop.
-// The previous copy is the file before by rename, and the new file is written by the atomic writer,
-// so an outside reader never meets half a file. A pass that would leave both files as they already
+// The previous copy is written from the bytes the file held, then the file is replaced, both by the
+// atomic writer, so an outside reader never meets half a file or finds it missing once written. A pass that would leave both files as they already
 // are writes nothing.
 class CurrentMatchFile {
 public:

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "platform/CommaDecimalLocale.h"
 #include "platform/Conversions.h"
@@ -210,6 +214,69 @@ TEST(CurrentMatchFileWriter, KeepsThePreviousCopyAndSkipsPassesThatChangeNothing
     EXPECT_EQ(platform::ReadWholeFile(current), "C");
 
     EXPECT_THROW(file.Write(platform::ProgramPath("matchhistory/Missing"), "D"), platform::RuntimeError);
+}
+
+TEST(CurrentMatchFileWriter, AReaderBesideTheWriterNeverFindsTheFileMissingOrPartial) {
+    platform::TestServices services;
+    const std::string folder = platform::ProgramPath("matchhistory/CurrentMatch");
+    const std::string current = folder + "/CurrentMatch.txt";
+    // Snapshots of different lengths, as a running match writes them.
+    std::vector<std::string> snapshots;
+    for (int n = 1; n <= 4; ++n) snapshots.push_back(std::string(static_cast<std::size_t>(n) * 3000, char('a' + n)));
+    CurrentMatchFile file;
+    file.Write(folder, snapshots[0]);
+
+    std::atomic<bool> writing{true};
+    std::atomic<long> reads{0}, missing{0}, partial{0};
+    std::thread reader([&] {
+        while (writing) {
+            std::ifstream in(current, std::ios::binary);
+            if (!in) {
+                ++missing;
+                continue;
+            }
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (std::find(snapshots.begin(), snapshots.end(), text) == snapshots.end()) ++partial;
+            ++reads;
+        }
+    });
+    for (int pass = 1; pass <= 1000; ++pass) file.Write(folder, snapshots[static_cast<std::size_t>(pass) % snapshots.size()]);
+    writing = false;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(missing.load(), 0);
+    EXPECT_EQ(partial.load(), 0);
+    // The previous copy is the snapshot before the last one.
+    EXPECT_EQ(platform::ReadWholeFile(folder + "/CurrentMatch_PREV.txt"), snapshots[999 % 4]);
+    EXPECT_EQ(platform::ReadWholeFile(current), snapshots[1000 % 4]);
+}
+
+TEST(CurrentMatchFileWriter, APreviousCopyIsMadeFromAFileLeftByAnEarlierRun) {
+    platform::TestServices services;
+    const std::string folder = platform::ProgramPath("matchhistory/CurrentMatch");
+    platform::AtomicWriteFile(folder + "/CurrentMatch.txt", "last run");
+    CurrentMatchFile file;
+    file.Write(folder, "A");
+    EXPECT_EQ(platform::ReadWholeFile(folder + "/CurrentMatch_PREV.txt"), "last run");
+    EXPECT_EQ(platform::ReadWholeFile(folder + "/CurrentMatch.txt"), "A");
+}
+
+TEST(HistoryFileFormat, ADoubleQuoteInAValueIsWrittenAsAnApostrophe) {
+    MatchKeySources s = Sources();
+    s.Division = "Elite \"A\"";
+    s.Match = "\"7\"";
+    s.BluePlayer = "Ann \"The Wall\" Lee";
+    const std::string lines = MatchKeyLines(s, HistoryKeyLineCount);
+    EXPECT_NE(lines.find("\"Division:\",\"Elite 'A'\"\r\n\"Match:\",\"'7'\"\r\n\"Blue Player:\",\"Ann 'The Wall' Lee\"\r\n"),
+              std::string::npos);
+    // Every key line reads back as exactly its key and its value.
+    platform::SequentialItemReader reader(CurrentMatchText(ScoringArray{}, s));
+    EXPECT_EQ(reader.Next(), "Division:");
+    EXPECT_EQ(reader.Next(), "Elite 'A'");
+    EXPECT_EQ(reader.Next(), "Match:");
+    EXPECT_EQ(reader.Next(), "'7'");
+    EXPECT_EQ(reader.Next(), "Blue Player:");
+    EXPECT_EQ(reader.Next(), "Ann 'The Wall' Lee");
 }
 
 TEST(CurrentMatchFileWriter, TextHoldsRowsAndSeventeenKeyLines) {
