@@ -20,7 +20,9 @@
 
 #include "sparring/engine/clsOSScore.h"
 #include "sparring/engine/clsTimer.h"
+#include "sparring/judges/ControllerType.h"
 #include "sparring/judges/GameControllers.h"
+#include "sparring/judges/KeyCalibration.h"
 #include "sparring/judges/KeyMap.h"
 #include "sparring/judges/TestLamps.h"
 
@@ -171,6 +173,8 @@ public:
 
     // Keyboard judges' set-up and the test lamps: classes of their own, fed by the console's controls.
     std::unique_ptr<judges::TestLamps> objTestLamps;
+    std::unique_ptr<judges::KeyCalibration> objKeyCalibration;
+    std::unique_ptr<judges::ControllerType> objControllerType;
 
     // Function-key shortcuts F1 to F12 (action texts), loaded by Start Match.
     std::string strShortcutF1, strShortcutF2, strShortcutF3, strShortcutF4, strShortcutF5, strShortcutF6,
