@@ -1,0 +1,41 @@
+#pragma once
+// Results tables written as lists of rows for the forms tests.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "forms/FormsTables.h"
+
+namespace formstest {
+
+// One row: place, name, total, tie-breaker 1, tie-breaker 2 (judge 1 gets "9.0" so the row counts as scored).
+struct Row {
+    std::string place, name, total = {}, tb1 = {}, tb2 = {};
+};
+
+inline forms::ResultsTable Table(std::initializer_list<Row> rows) {
+    forms::ResultsTable t{};
+    int r = 1;
+    for (const Row& row : rows) {
+        t[r][forms::colPlace] = row.place;
+        t[r][forms::colName] = row.name;
+        t[r][forms::colJudge1] = "9.0";
+        t[r][forms::colTotal] = row.total;
+        t[r][forms::colTieBreaker1] = row.tb1;
+        t[r][forms::colTieBreaker2] = row.tb2;
+        ++r;
+    }
+    return t;
+}
+
+// "name:place" for rows 1 up to the first without a name.
+inline std::string Standings(const forms::ResultsTable& t) {
+    std::string out;
+    for (int r = 1; r <= forms::kMaxCompetitors && !t[r][forms::colName].empty(); ++r) {
+        if (!out.empty()) out += " ";
+        out += t[r][forms::colName] + ":" + t[r][forms::colPlace];
+    }
+    return out;
+}
+
+}  // namespace formstest
