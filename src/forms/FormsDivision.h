@@ -26,6 +26,7 @@ enum ResultColumn : int {
 
 // Rows 0-100 by columns 0-12 of text.
 using ResultsTable = std::array<std::array<std::string, kResultColumns>, kMaxCompetitors + 1>;
+using ResultRow = ResultsTable::value_type;
 // Rows 0-100 by columns 0-1 of text; slot n is row n, the competitor's text in column 1.
 using CompetitorTable = std::array<std::array<std::string, 2>, kMaxCompetitors + 1>;
 

@@ -78,22 +78,22 @@ std::string NewHistoryFileName(const platform::DateTimeValue& now, const std::st
     return name;
 }
 
-std::string HistoryFileBytes(const CompetitorList& competitors, const ResultsTable& results) {
+std::string HistoryFileBytes(const CompetitorTable& competitors, const ResultsTable& results) {
     std::string out;
-    for (int i = 1; i <= kMaxCompetitors && !competitors[i].empty(); ++i) {
+    for (int i = 1; i <= kMaxCompetitors && !competitors[i][1].empty(); ++i) {
         AppendItem(out, "Competitor");
-        AppendItem(out, competitors[i]);
+        AppendItem(out, competitors[i][1]);
         out += platform::CRLF;
     }
     for (int r = 1; r <= kMaxCompetitors && !results[r][colName].empty(); ++r) {
         AppendItem(out, "Result");
-        for (int c = 1; c <= kResultColumns; ++c) AppendItem(out, results[r][c]);
+        for (int c = 1; c < kResultColumns; ++c) AppendItem(out, results[r][c]);
         out += platform::CRLF;
     }
     return out;
 }
 
-void WriteHistoryFile(const std::string& strPath, const CompetitorList& competitors, const ResultsTable& results) {
+void WriteHistoryFile(const std::string& strPath, const CompetitorTable& competitors, const ResultsTable& results) {
     platform::AtomicWriteFile(strPath, HistoryFileBytes(competitors, results));
 }
 
@@ -113,7 +113,7 @@ HistoryContent ParseHistoryFile(const std::string& bytes) {
                 content.blnTooManyRecords = true;
                 return content;
             }
-            content.competitors[i] = next();
+            content.competitors[i][1] = next();
             next();
             content.intCompetitorCount = i;
             ++i;
@@ -122,7 +122,7 @@ HistoryContent ParseHistoryFile(const std::string& bytes) {
                 content.blnTooManyRecords = true;
                 return content;
             }
-            for (int c = 1; c <= kResultColumns; ++c) {
+            for (int c = 1; c < kResultColumns; ++c) {
                 content.results[j][c] = next();
                 if (c == colJudge1 && content.results[j][c].empty() && content.intCurrentCompetitor == 1000)
                     content.intCurrentCompetitor = j;

@@ -5,7 +5,7 @@
 // results row with its twelve columns. A double quote inside a text is written doubled.
 #include <string>
 
-#include "FormsTables.h"
+#include "FormsDivision.h"
 #include "platform/Time.h"
 
 namespace forms {
@@ -21,13 +21,13 @@ std::string NewHistoryFileName(const platform::DateTimeValue& now, const std::st
 
 // The file's bytes: competitor lines for slots 1 up to the first empty one (a name of spaces is a
 // name), result lines for rows 1 up to the first row with an empty name, at most 100 each.
-std::string HistoryFileBytes(const CompetitorList& competitors, const ResultsTable& results);
+std::string HistoryFileBytes(const CompetitorTable& competitors, const ResultsTable& results);
 // Writes the file whole through the atomic writer. Throws RuntimeError 76 when the folder is missing.
-void WriteHistoryFile(const std::string& strPath, const CompetitorList& competitors, const ResultsTable& results);
+void WriteHistoryFile(const std::string& strPath, const CompetitorTable& competitors, const ResultsTable& results);
 
 // A division read back from its history file.
 struct HistoryContent {
-    CompetitorList competitors{};
+    CompetitorTable competitors{};
     ResultsTable results{};
     int intCompetitorCount = 0;
     // The first row read without a judge-1 score; 1000 when every row read has one.

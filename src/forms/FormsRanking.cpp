@@ -79,11 +79,11 @@ void RankDivision(ResultsTable& table, int intCompetitorCount, bool blnRerunMode
         strStep = "Placing the Competitors.";
         PlaceByTotal(table, n);
     }
-    if (strTieBreaker1 != kTieBreakNone) {
+    if (strTieBreaker1 != kTBNone) {
         strStep = "Rank by Tie Breaker 1.";
         TieGroupPass(table, intCompetitorCount, colTieBreaker1);
     }
-    if (strTieBreaker2 != kTieBreakNone) {
+    if (strTieBreaker2 != kTBNone) {
         strStep = "Rank by Tie Breaker 2.";
         TieGroupPass(table, intCompetitorCount, colTieBreaker2);
     }

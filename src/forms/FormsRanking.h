@@ -4,7 +4,7 @@
 // totals, tie-breaker 1, tie-breaker 2), and the look for ties that remain.
 #include <string>
 
-#include "FormsTables.h"
+#include "FormsDivision.h"
 
 namespace forms {
 

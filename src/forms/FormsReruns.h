@@ -1,7 +1,7 @@
 #pragma once
 // Reruns of ties: the backup of the results from before the first rerun, clearing the tied rows so
 // that only they are scored again, and the revert to the backup (or, without one, to the tied places).
-#include "FormsTables.h"
+#include "FormsDivision.h"
 
 namespace forms {
 

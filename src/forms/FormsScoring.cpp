@@ -121,17 +121,17 @@ ScoreCheck ValidateJudgeScore(int intJudge, const std::string& typed, bool tenth
 }
 
 double TieBreaker1Value(const std::string& strRule, double dblTotal, double dblLowest, double dblHighest) {
-    if (strRule == kTieBreakAddLowest) return dblLowest + dblTotal;
-    if (strRule == kTieBreakAddHighest) return dblHighest + dblTotal;
-    if (strRule == kTieBreakAddLowestAndHighest) return dblLowest + dblTotal + dblHighest;
+    if (strRule == kTBAddLowest) return dblLowest + dblTotal;
+    if (strRule == kTBAddHighest) return dblHighest + dblTotal;
+    if (strRule == kTBAddLowestAndHighest) return dblLowest + dblTotal + dblHighest;
     // The constant stays 10 whatever the maximum points: the key only has to order the spreads.
-    if (strRule == kTieBreakClosestToMean) return 10 - (dblHighest - dblLowest);
+    if (strRule == kTBClosestToMean) return 10 - (dblHighest - dblLowest);
     return 0;
 }
 
 double TieBreaker2Value(const std::string& strRule, double dblTieBreaker1, double dblLowest, double dblHighest) {
-    if (strRule == kTieBreakAddLowest) return dblTieBreaker1 + dblLowest;
-    if (strRule == kTieBreakAddHighest) return dblTieBreaker1 + dblHighest;
+    if (strRule == kTBAddLowest) return dblTieBreaker1 + dblLowest;
+    if (strRule == kTBAddHighest) return dblTieBreaker1 + dblHighest;
     return 0;
 }
 

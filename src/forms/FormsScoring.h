@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "FormsTables.h"
+#include "FormsDivision.h"
+#include "FormsRules.h"
 
 namespace forms {
-
-// Tie-breaker step texts as the step lists offer them.
-inline constexpr const char* kTieBreakNone = "None";
-inline constexpr const char* kTieBreakAddLowest = "Add Lowest Score";
-inline constexpr const char* kTieBreakAddHighest = "Add Highest Score";
-inline constexpr const char* kTieBreakAddLowestAndHighest = "Add Lowest And Highest";
-inline constexpr const char* kTieBreakClosestToMean = "Closest to the Mean Number";
 
 // A number as text without a named format: at most 15 significant digits, "." as the point, a
 // leading zero, no trailing zeros or point (27, 27.2, 0.9, 8.85).

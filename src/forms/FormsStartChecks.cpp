@@ -6,28 +6,28 @@
 namespace forms {
 
 std::string TieBreakerRefusal(const std::string& strStep1, const std::string& strStep2, bool blnRemoveHigh) {
-    const bool step2None = strStep2 == kTieBreakNone;
-    if (strStep1 == kTieBreakNone) return step2None ? "" : kMsgTieBreakCombination;
-    if (strStep1 == kTieBreakClosestToMean) {
+    const bool step2None = strStep2 == kTBNone;
+    if (strStep1 == kTBNone) return step2None ? "" : kMsgTieBreakCombination;
+    if (strStep1 == kTBClosestToMean) {
         if (!step2None) return kMsgTieBreakCombination;
         return blnRemoveHigh ? "Tie Breaker Combination is not supported.  Closest to the Mean Number is not valid "
                                "if you drop the highest and lowest score."
                              : "";
     }
-    if (strStep1 == kTieBreakAddLowestAndHighest) {
+    if (strStep1 == kTBAddLowestAndHighest) {
         if (!step2None) return kMsgTieBreakCombination;
         return blnRemoveHigh ? "" : "Tie Breaker Combination is not supported. To add the lowest and highest score "
                                     "back, you must also select to remove it.";
     }
-    if (strStep1 == kTieBreakAddLowest) {
-        if (!step2None && strStep2 != kTieBreakAddHighest) return kMsgTieBreakCombination;
+    if (strStep1 == kTBAddLowest) {
+        if (!step2None && strStep2 != kTBAddHighest) return kMsgTieBreakCombination;
         return blnRemoveHigh
                    ? ""
                    : "Tie Breaker Combination is not supported. To add the lowest score back, you must also select "
                      "to remove it.";
     }
-    if (strStep1 == kTieBreakAddHighest) {
-        if (!step2None && strStep2 != kTieBreakAddLowest) return kMsgTieBreakCombination;
+    if (strStep1 == kTBAddHighest) {
+        if (!step2None && strStep2 != kTBAddLowest) return kMsgTieBreakCombination;
         return blnRemoveHigh
                    ? ""
                    : "Tie Breaker Combination is not supported. To add the highest score back, you must also select "

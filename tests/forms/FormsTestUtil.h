@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/FormsTables.h"
+#include "forms/FormsDivision.h"
 
 namespace formstest {
 

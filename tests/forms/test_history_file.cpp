@@ -12,12 +12,12 @@ using namespace forms;
 namespace {
 
 struct Division {
-    CompetitorList competitors{};
+    CompetitorTable competitors{};
     ResultsTable results{};
     explicit Division(std::initializer_list<const char*> names) {
         int i = 1;
         for (const char* n : names) {
-            competitors[i] = n;
+            competitors[i][1] = n;
             results[i][colName] = n;
             ++i;
         }
@@ -49,15 +49,15 @@ TEST(FormsHistoryFile, BytesAfterOneScore) {
     EXPECT_FALSE(back.blnTooManyRecords);
     EXPECT_EQ(back.intCompetitorCount, 3);
     EXPECT_EQ(back.intCurrentCompetitor, 2);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(back.competitors[i], d.competitors[i]);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(back.competitors[i][1], d.competitors[i][1]);
     EXPECT_EQ(back.results, d.results);
 }
 
 TEST(FormsHistoryFile, ListsEndAtTheFirstEmptyNameButSpacesCount) {
     Division d({"A", "  ", "B"});
-    d.competitors[2] = "  ";
-    d.competitors[3] = "";  // slot 4 after an empty one is not written
-    d.competitors[4] = "D";
+    d.competitors[2][1] = "  ";
+    d.competitors[3][1] = "";  // slot 4 after an empty one is not written
+    d.competitors[4][1] = "D";
     d.results[3][colName] = "";
     const std::string bytes = HistoryFileBytes(d.competitors, d.results);
     EXPECT_EQ(bytes,
@@ -86,7 +86,7 @@ TEST(FormsHistoryFile, ReadingACompleteDivisionAndStrayItems) {
         "\"Result\",\"1\",\"B\",\"9.0\",\"9.0\",\"9.0\",\"\",\"\",\"9\",\"\",\"\",\"\",\"\",\r\n";
     const HistoryContent back = ParseHistoryFile(clean);
     EXPECT_EQ(back.intCompetitorCount, 2);
-    EXPECT_EQ(back.competitors[2], "B");
+    EXPECT_EQ(back.competitors[2][1], "B");
     EXPECT_EQ(back.intCurrentCompetitor, 1000);  // every row scored
     EXPECT_EQ(back.results[2][colName], "B");
 }
@@ -118,7 +118,7 @@ TEST(FormsHistoryFile, NamesWithinOneSecondGetASuffixAndWritesAreWhole) {
     EXPECT_EQ(NewHistoryFileName(when, folder), "FORMS_2024_03_05_14_07_09_3.txt");
     EXPECT_EQ(platform::ListFiles(folder, ".txt").size(), 2u);  // no temporary file left behind
     const HistoryContent back = ReadHistoryFile(platform::JoinPath(folder, first));
-    EXPECT_EQ(back.competitors[1], "A");
+    EXPECT_EQ(back.competitors[1][1], "A");
 
     // A missing folder is a failure, not a silent loss.
     try {
