@@ -64,6 +64,9 @@ DivisionFileContent ParseDivisionFile(const std::vector<std::string>& lines, con
         if (d.strDivisionFileFormat == kAthleteListFormat && line.compare(0, 8, "Athlete=") == 0) {
             const AthleteRecord record = SplitAthleteRecord(line);
             content.vecAthleteRecords.push_back(record);
+            // A record with no ID and no names (empty or blanks) is no athlete: it takes no row of the
+            // 64 and is never counted as dropped.
+            if (TrimBlanks(record[0]).empty() && TrimBlanks(record[1]).empty() && TrimBlanks(record[2]).empty()) continue;
             if (!content.athleteList.AddToAthleteGrid(record)) ++content.intAthletesDropped;
         }
     }

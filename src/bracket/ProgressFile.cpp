@@ -46,6 +46,7 @@ std::string ProgressFileValue(const std::string& value) {
     for (char& c : out) {
         if (c == '|') c = '/';
         else if (c == '"') c = '\'';
+        else if (c == '\r' || c == '\n') c = ' ';  // a line break would split the record
     }
     return out;
 }
@@ -152,6 +153,13 @@ ReloadedBracket ParseProgressFile(const std::vector<std::string>& lines, const s
         } else if (StartsWith(line, "Winner=", rest)) {
             StoreRecord(rest, model.WinnerArray);
         }
+    }
+    // A file cut short (after a crash or a full disk) can still read as a valid but wrong division: it
+    // must hold every line the writer writes, each whole between its quotes.
+    if (lines.size() < static_cast<std::size_t>(kProgressFileLineCount)) throw RuntimeError(platform::errInputPastEnd);
+    for (const std::string& line : lines) {
+        const bool whole = line.size() >= 2 && line.front() == '"' && line.back() == '"';
+        if (!whole) throw RuntimeError(platform::errInputPastEnd);
     }
     if (!countSeen || model.intMainPlayers < 1 || model.intMainPlayers > 64)
         throw RuntimeError(platform::errInvalidCall);

@@ -17,8 +17,11 @@ std::string ProgressFileName(const std::string& strDivisionNumber, const std::st
 std::string ProgressFilePath(const std::string& strProgramFolder, const std::string& strBracketType,
                              const DivisionDetails& details);
 
-// A value as the file stores it: "|" becomes "/" and a double quote "'", so every record keeps its
-// columns and every line its quotes. Other texts are written unchanged.
+// The lines of every progress file: 7 of the division, 64 athletes, 72 matches, 8 places.
+inline constexpr int kProgressFileLineCount = 151;
+
+// A value as the file stores it: "|" becomes "/", a double quote "'" and a line break a blank, so
+// every record keeps its columns and its line, and every line its quotes. Other texts are unchanged.
 std::string ProgressFileValue(const std::string& value);
 // The whole file, CR LF line ends.
 std::string ProgressFileText(const BracketModel& model);
@@ -38,8 +41,9 @@ struct ReloadedBracket {
 };
 
 // Parses the lines of a progress file. A broken file (a record row that is no number or outside its
-// table, a record without exactly its columns, an athlete count that is no number or outside 1 to 64)
-// is a run-time failure, and nothing of the caller's state has been touched.
+// table, a record without exactly its columns, an athlete count that is no number or outside 1 to 64,
+// a file that does not hold all 151 lines, each whole between its quotes: error 62) is a run-time
+// failure, and nothing of the caller's state has been touched.
 ReloadedBracket ParseProgressFile(const std::vector<std::string>& lines, const std::string& strPath);
 // Reads and parses the file (53 when it is missing).
 ReloadedBracket ReloadBracketInProcess(const std::string& strPath);

@@ -79,8 +79,8 @@ TEST(DivisionFile, RecordsCountOnlyAfterTheAthleteListFormat) {
         "Athlete=\"0|Early|Bird|||\"",
         "DivisionFormatType=\"Tarnivel Athlete List\"",
         "Athlete=\"1|Ann|Lee|||\"",
-        "Athlete=\"   |  | |Black|Acme|TX\"",  // names of blanks take a row that counts as blank
-        "Athlete=\"||||Gone|XX\"",            // empty names: its free row is taken by the next record
+        "Athlete=\"   |  | |Black|Acme|TX\"",  // no ID and names of blanks: no athlete, takes no row
+        "Athlete=\"||||Gone|XX\"",            // nor does one with everything empty
         "Athlete=\"3|Cy|Do\"",
         "DivisionFormatType=\"tarnivel athlete list\"",
         "Athlete=\"4|Late|Comer|||\"",
@@ -89,10 +89,9 @@ TEST(DivisionFile, RecordsCountOnlyAfterTheAthleteListFormat) {
     EXPECT_EQ(c.details.strDivisionFileFormat, "tarnivel athlete list");
     EXPECT_EQ(c.vecAthleteRecords.size(), 4u);
     EXPECT_EQ(c.athleteList.Cell(1, 1), "1");
-    EXPECT_EQ(c.athleteList.Cell(2, 1), "   ");
-    EXPECT_EQ(c.athleteList.Cell(3, 1), "3");
-    EXPECT_EQ(c.athleteList.Cell(3, 5), "");   // the empty record's school was replaced
-    EXPECT_TRUE(c.athleteList.IsFree(4));
+    EXPECT_EQ(c.athleteList.Cell(2, 1), "3");
+    EXPECT_EQ(c.athleteList.Cell(2, 5), "");   // nothing of the skipped records is left
+    EXPECT_TRUE(c.athleteList.IsFree(3));
     EXPECT_EQ(c.athleteList.AthleteCount(), 2);
 }
 
@@ -106,6 +105,13 @@ TEST(DivisionFile, SeventyAthletesAreReportedNotDroppedSilently) {
     EXPECT_EQ(c.athleteList.Cell(64, 1), "64");
     lines.resize(65);
     EXPECT_EQ(ParseDivisionFile(lines, "").LimitMessage(), "");
+    // 64 athletes and records without ID and names among them: nobody is lost, nothing is reported.
+    for (const char* blank : {"Athlete=\" | |  |Black||\"", "Athlete=\"|||||\""}) lines.insert(lines.begin() + 3, blank);
+    const DivisionFileContent withBlanks = ParseDivisionFile(lines, "");
+    EXPECT_EQ(withBlanks.intAthletesDropped, 0);
+    EXPECT_EQ(withBlanks.LimitMessage(), "");
+    EXPECT_EQ(withBlanks.athleteList.AthleteCount(), 64);
+    EXPECT_EQ(withBlanks.athleteList.Cell(64, 1), "64");
 }
 
 TEST(DivisionFile, ReadsAFileAndReportsAMissingOne) {

@@ -201,6 +201,63 @@ TEST(ProgressFile, BrokenFilesFailWithTheStandardMessage) {
     }
 }
 
+// A file cut short by a crash or a full disk is refused, never reloaded as a valid but wrong division.
+TEST(ProgressFile, ACutShortFileIsRefused) {
+    platform::TestServices services;
+    BracketModel model = Begun(NumberedAthletes(16), kSingleElimination);
+    model.intCurrentMatch = 49;
+    ASSERT_EQ(model.BlueMatchWinner(), "");
+    const std::string path = UpdateSavedBracketInfo(model, "");
+    const std::string whole = platform::ReadWholeFile(path);
+    auto cutAfterLines = [&](int count) {
+        std::size_t end = 0;
+        for (int k = 0; k < count; ++k) end = whole.find("\r\n", end) + 2;
+        return whole.substr(0, end);
+    };
+    const std::size_t line7 = cutAfterLines(6).size();
+    struct Case { const char* name; std::string bytes; };
+    const Case cases[] = {
+        {"after 128 lines", cutAfterLines(128)},
+        {"after 150 lines", cutAfterLines(150)},
+        {"inside line 7", whole.substr(0, line7 + std::string("\"MainPlayers=1").size())},
+        {"inside the last line", whole.substr(0, whole.size() - 3)},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::AtomicWriteFile(path, c.bytes);
+        try {
+            ReloadBracketInProcess(path);
+            FAIL() << "accepted";
+        } catch (const platform::RuntimeError& e) {
+            EXPECT_EQ(platform::StandardFailureMessage(e), "Error 62 : Input past end of file occurred.");
+        }
+    }
+    // The whole file, and one without the last line end, reload.
+    for (const std::string& bytes : {whole, whole.substr(0, whole.size() - 2)}) {
+        platform::AtomicWriteFile(path, bytes);
+        EXPECT_TRUE(ReloadBracketInProcess(path).model.MatchArray == model.MatchArray);
+    }
+}
+
+// A line break inside a name is written as a blank: the record keeps its line.
+TEST(ProgressFile, ALineBreakInsideANameIsWrittenAsABlank) {
+    platform::TestServices services;
+    AthleteList list;
+    list.AddToAthleteGrid("1", "Ann\r\nMarie", "Lee\n", "Black", "Acme", "TX");
+    list.AddToAthleteGrid("2", "Cy", "Do", "Red", "Zen", "OK");
+    BracketModel model = Begun(list, kSingleElimination);
+    model.Details.strDivisionName = "Kata\nA";
+    const std::string path = UpdateSavedBracketInfo(model, "");
+    const auto lines = SplitLines(platform::ReadWholeFile(path));
+    ASSERT_EQ(lines.size(), 151u);
+    EXPECT_EQ(lines[3], "\"DivisionName=Kata A\"");
+    EXPECT_EQ(lines[7], "\"Athlete=1|63|1|1|Ann  Marie|Lee |Black|Acme|TX||\"");
+    const ReloadedBracket reloaded = ReloadBracketInProcess(path);
+    EXPECT_EQ(reloaded.model.AthleteArray.Get(1, AthleteCol::FirstName), "Ann  Marie");
+    EXPECT_EQ(reloaded.model.AthleteArray.Get(1, AthleteCol::Location), "TX");
+}
+
 TEST(ProgressFile, ReadingRulesOfTheReload) {
     auto lines = SplitLines(ProgressFileText(Begun(NumberedAthletes(6), kSingleElimination)));
     lines[0] = "\"DivisionFilename=/elsewhere/div.txt\"";  // never read back

@@ -47,7 +47,9 @@ bool clsTimer::ResetTimer(std::int32_t lngTimerSeconds) {
         if (m_running) return true;
         // Work the duration out before touching anything: a duration that does not fit leaves the
         // clock exactly as it was instead of half reset.
-        const std::int32_t ms = ToLong(static_cast<std::int64_t>(lngTimerSeconds) * 1000 + 999);
+        // The seconds in milliseconds must fit a Long before the 999 are added, or a large negative
+        // duration would be taken with a negative bank.
+        const std::int32_t ms = ToLong(ToLong(static_cast<std::int64_t>(lngTimerSeconds) * 1000) + std::int64_t{999});
         m_currentMillisecondStartTime = 0;
         m_totalMillisecondsRemaining = ms;
         m_displayMillisecondsRemaining = ms;

@@ -160,11 +160,15 @@ TEST_F(TimerTest, ResetWithDurationThatDoesNotFitChangesNothing) {
     const auto bank = timer.TotalMillisecondsRemaining();
     const auto text = timer.DisplayTimeRemaining();
 
-    EXPECT_FALSE(timer.ResetTimer(2'147'483));  // 2,147,483,999 ms does not fit a Long
-    EXPECT_EQ(timer.CurrentMillisecondStartTime(), start);
-    EXPECT_EQ(timer.TotalMillisecondsRemaining(), bank);
-    EXPECT_EQ(timer.DisplayMillisecondsRemaining(), bank);
-    EXPECT_EQ(timer.DisplayTimeRemaining(), text);
+    // 2,147,483,999 ms and -2,147,484,000 ms do not fit a Long
+    for (const std::int32_t seconds : {2'147'483, -2'147'484}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_FALSE(timer.ResetTimer(seconds));
+        EXPECT_EQ(timer.CurrentMillisecondStartTime(), start);
+        EXPECT_EQ(timer.TotalMillisecondsRemaining(), bank);
+        EXPECT_EQ(timer.DisplayMillisecondsRemaining(), bank);
+        EXPECT_EQ(timer.DisplayTimeRemaining(), text);
+    }
 
     EXPECT_TRUE(timer.ResetTimer(2'147'482));  // the largest that fits
     EXPECT_EQ(timer.TotalMillisecondsRemaining(), 2'147'482'999);
