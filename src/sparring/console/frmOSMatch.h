@@ -24,6 +24,7 @@
 #include "sparring/judges/GameControllers.h"
 #include "sparring/judges/KeyCalibration.h"
 #include "sparring/judges/KeyMap.h"
+#include "sparring/judges/KeyboardProfiles.h"
 #include "sparring/judges/TestLamps.h"
 
 class QAction;
@@ -175,6 +176,7 @@ public:
     std::unique_ptr<judges::TestLamps> objTestLamps;
     std::unique_ptr<judges::KeyCalibration> objKeyCalibration;
     std::unique_ptr<judges::ControllerType> objControllerType;
+    std::unique_ptr<judges::KeyboardProfiles> objKeyboardProfiles;
 
     // Function-key shortcuts F1 to F12 (action texts), loaded by Start Match.
     std::string strShortcutF1, strShortcutF2, strShortcutF3, strShortcutF4, strShortcutF5, strShortcutF6,

@@ -18,6 +18,11 @@ void frmOSMatch::InitKeyboardJudges() {
         connect(recalibrate[static_cast<std::size_t>(judge - 1)], &QPushButton::clicked, this,
                 [this, judge] { objKeyCalibration->cmdRecalAsc_Click(judge); });
 
+    objKeyboardProfiles = std::make_unique<judges::KeyboardProfiles>(cboLoadASCIIProfile, KeyBoxes, *objKeyCalibration);
+    objKeyboardProfiles->BuildASCIIKeyMap = [this] { BuildASCIIKeyMap(); };
+    connect(cboLoadASCIIProfile, &QComboBox::activated, this, [this] { objKeyboardProfiles->cboLoadASCIIProfile_Click(); });
+    connect(cmdSaveASCIIProfile, &QPushButton::clicked, this, [this] { objKeyboardProfiles->cmdSaveASCIIProfile_Click(); });
+
     objControllerType = std::make_unique<judges::ControllerType>(
         this,
         judges::ControllerType::Controls{cboControllerType, sstControlSetup, {Frame1[1], Frame1[0], Frame1[3], Frame1[4]},
@@ -25,6 +30,7 @@ void frmOSMatch::InitKeyboardJudges() {
                                          cmdSaveASCIIProfile, cmdTestASC},
         intControllerType);
     objControllerType->ReleaseUSBDevices = [this] { ReleaseUSBDevices(); };
+    objControllerType->FillASCIIProfileList = [this] { objKeyboardProfiles->FillASCIIProfileList(); };
     objControllerType->TranslateASCIIKey = [this](std::int16_t intKey) { return TranslateASCIIKey(intKey); };
     objControllerType->ToggleTestIndicator = [this](std::int16_t intCode) { ToggleTestIndicator(intCode); };
     connect(cboControllerType, &QComboBox::activated, this, [this] { objControllerType->cboControllerType_Click(); });
