@@ -11,6 +11,7 @@
 #include <cctype>
 
 #include "bracket/window/frmBracket.h"
+#include "forms/window/frmForms.h"
 #include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
@@ -134,7 +135,7 @@ void frmWelcome::mnuBracketedForms_Click() {
 void frmWelcome::mnuForms_Click() {
     Guarded(" occurred while attempting to load Scored Forms.", [] {
         modMain::blnFormsTech800x440 = false;
-        // The scored-forms window is not part of this build yet.
+        ShowScoredForms();
     });
 }
 

@@ -1,0 +1,124 @@
+#include "FormsDisplayWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "platform/FormLayout.h"
+#include "platform/Guard.h"
+#include "platform/Services.h"
+#include "platform/WidgetColours.h"
+
+using namespace platform::layout;
+
+namespace {
+constexpr int kTabStrip = 360;
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(0, 0, 255);
+
+QPlainTextEdit* BigTextBox(QWidget* parent, const char* name, int l, int t, int w, int h) {
+    auto* box = Make<QPlainTextEdit>(parent, name, l, t, w, h);
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFont(BigNumberFont(39.75));
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+}  // namespace
+
+FormsDisplayWindow::FormsDisplayWindow(QWidget* parent) : QMainWindow(parent) {}
+
+void FormsDisplayWindow::BuildFrame(const char* objectName, const char* caption, int width, int height,
+                                    int tabWidth, int tabHeight) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setFont(ControlsFont());
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    mnuExit = file->addAction("E&xit");
+    mnuExit->setObjectName("mnuExit");
+    connect(mnuExit, &QAction::triggered, this, [this] { close(); });
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QString(objectName) + "Client");
+    setCentralWidget(client);
+    auto* line = Make<QFrame>(client, "Line1", 0, 0, width - 60, 15);
+    line->setFrameShape(QFrame::HLine);
+    sstMain = Make<QTabWidget>(client, "sstMain", 120, 240, tabWidth, tabHeight);
+    const char* captions[3] = {"Forms", "Competitor Results", "Standings"};
+    for (int i = 0; i < 3; ++i) page[i] = AddTabPage(sstMain, captions[i]);
+    resize(Px(width), Px(height));
+}
+
+void FormsDisplayWindow::ShowOnlyTab(int intTab) {
+    sstMain->setTabEnabled(intTab, true);
+    sstMain->setCurrentIndex(intTab);
+    for (int i = 0; i < sstMain->count(); ++i)
+        if (i != intTab) sstMain->setTabEnabled(i, false);
+}
+
+void FormsDisplayWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (OnClosed) OnClosed();
+}
+
+frmFormsDisp1024_768::frmFormsDisp1024_768(QWidget* parent) : FormsDisplayWindow(parent) {
+    BuildFrame("frmFormsDisp1024_768", "Tarnivel 2023 - Scored Forms", 15060, 10710, 14775, 10215);
+    fraAd = Frame(page[0], "fraAd", "", 120, 600 - kTabStrip, 14535, 9495);
+    imgLogo = Make<QLabel>(fraAd, "imgLogo", 120, 240, 14295, 9135);
+    txtCurrentAthlete = BigTextBox(fraAd, "txtCurrentAthlete", 240, 360, 14055, 8895);
+    txtCurrentAthlete->setVisible(false);
+    txtCurrentAthlete->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
+    platform::SetForeColor(txtCurrentAthlete, kWhite);
+    platform::SetBackColor(txtCurrentAthlete, kBlue);
+    fraComp = Frame(page[1], "fraComp", "Competitor Results ", 120, 600 - kTabStrip, 14535, 9495);
+    lblScoreDisplay = Make<QLabel>(fraComp, "lblScoreDisplay", 240, 960, 14055, 8415);
+    lblScoreDisplay->setAlignment(Qt::AlignCenter);
+    lblScoreDisplay->setTextFormat(Qt::PlainText);
+    lblScoreDisplay->setFont(BigNumberFont(350.25));
+    fraStandings = Frame(page[2], "fraStandings", "Standings ", 120, 600 - kTabStrip, 14535, 9495);
+    txtFinalResults = BigTextBox(fraStandings, "txtFinalResults", 240, 240, 14055, 9135);
+    txtFinalResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFinalResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFinalResults->setLineWrapMode(QPlainTextEdit::NoWrap);
+    StyleFrames(this);
+    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+
+    // A failing statement of the load is skipped; a missing picture leaves the logo empty.
+    platform::SkipOnFailure([this] {
+        platform::SetForeColor(txtFinalResults, kWhite);
+        platform::SetBackColor(txtFinalResults, kBlue);
+    });
+    platform::SkipOnFailure([this] {
+        imgLogo->setScaledContents(true);
+        QPixmap logo;
+        if (logo.load(QString::fromStdString(platform::ProgramPath("Logo/FormsImage.jpg")))) imgLogo->setPixmap(logo);
+    });
+    platform::SkipOnFailure([this] { ShowOnlyTab(0); });
+}
+
+frmFormsDisp800_600::frmFormsDisp800_600(QWidget* parent) : FormsDisplayWindow(parent) {
+    BuildFrame("frmFormsDisp800_600", "Tarnivel - Forms - 800x600", 11925, 8280, 11685, 7815);
+    fraAd = Frame(page[0], "fraAd", "", 120, 600 - kTabStrip, 11415, 7095);
+    fraComp = Frame(page[1], "fraComp", "Competitor Results ", 120, 600 - kTabStrip, 11415, 7095);
+    lblScoreDisplay = Make<QLabel>(fraComp, "lblScoreDisplay", 240, 360, 11055, 6495);
+    lblScoreDisplay->setAlignment(Qt::AlignCenter);
+    lblScoreDisplay->setTextFormat(Qt::PlainText);
+    lblScoreDisplay->setFont(BigNumberFont(300));
+    fraStandings = Frame(page[2], "fraStandings", "Standings ", 120, 600 - kTabStrip, 11415, 7095);
+    txtFinalResults = BigTextBox(fraStandings, "txtFinalResults", 240, 240, 10935, 6615);
+    txtFinalResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFinalResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFinalResults->setLineWrapMode(QPlainTextEdit::NoWrap);
+    StyleFrames(this);
+    platform::SetForeColor(txtFinalResults, kWhite);
+    platform::SetBackColor(txtFinalResults, kBlue);
+    ShowOnlyTab(0);
+}
