@@ -48,6 +48,9 @@ public:
     // The rule fields as they stand now (kept in step with the controls).
     const forms::FormsRules& Rules() const { return m_rules; }
     frmFormsScoring& Scoring() { return *m_scoring; }
+    // The one file dialog of the window: each use sets its start folder; file name and filter carry
+    // over from the previous use unless the use sets them.
+    platform::FileDialogRequest& FileDialog() { return m_fileDialog; }
 
     // ---- Public fields ----
     // A forms display window is open; the display clears it when it closes.
