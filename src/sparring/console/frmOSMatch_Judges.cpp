@@ -1,10 +1,13 @@
 // The keyboard judges' set-up on the "Controller Setup" tab: the console owns the objects that do
 // the work (src/sparring/judges) and hands them its controls' events.
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "frmOSMatch.h"
+#include "platform/Guard.h"
+#include "sparring/judges/frmOSShortCuts.h"
 
 void frmOSMatch::InitKeyboardJudges() {
     objTestLamps = std::make_unique<judges::TestLamps>(shpPresses);
@@ -35,6 +38,14 @@ void frmOSMatch::InitKeyboardJudges() {
     objControllerType->ToggleTestIndicator = [this](std::int16_t intCode) { ToggleTestIndicator(intCode); };
     connect(cboControllerType, &QComboBox::activated, this, [this] { objControllerType->cboControllerType_Click(); });
     connect(cmdTestASC, &QPushButton::clicked, this, [this] { objControllerType->cmdTestASC_Click(); });
+
+    // The shortcut setup window answers only through shortcuts.ini, read at the next Start Match.
+    connect(mnuShortcuts, &QAction::triggered, this, [this] {
+        platform::RunGuarded([this] {
+            frmOSShortCuts dialog(this);
+            dialog.exec();
+        });
+    });
 }
 
 void frmOSMatch::ToggleTestIndicator(std::int16_t intFunctionCode) {

@@ -1,5 +1,7 @@
 #include "Shortcuts.h"
 
+#include <algorithm>
+
 #include "platform/RuntimeError.h"
 #include "platform/TextFiles.h"
 
@@ -25,6 +27,18 @@ void ReadShortcutFile(const std::string& path, std::array<std::string, 12>& bind
         const int n = FunctionKeyNumber(key);
         if (n != 0) bindings[static_cast<std::size_t>(n - 1)] = action;
     }
+}
+
+std::string ShortcutFileBytes(const std::array<std::string, 12>& actions) {
+    std::string bytes;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (TrimBlanks(actions[i]).empty()) continue;
+        std::string action = actions[i];
+        std::replace(action.begin(), action.end(), '"', '\'');
+        bytes += platform::QuotedItemsLine({"F" + std::to_string(i + 1), action});
+        bytes += platform::CRLF;
+    }
+    return bytes;
 }
 
 }  // namespace judges

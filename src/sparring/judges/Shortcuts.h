@@ -21,4 +21,9 @@ int FunctionKeyNumber(const std::string& key);
 // stay. Throws platform::RuntimeError: 53 when the file is missing, 62 when it ends inside a pair.
 void ReadShortcutFile(const std::string& path, std::array<std::string, 12>& bindings);
 
+// The bytes of shortcuts.ini for the actions shown for F1 to F12: one "F<n>","<action>" line per key
+// whose action, trimmed, is not empty, in key order. A double quote in an action is written as an
+// apostrophe, so every line reads back.
+std::string ShortcutFileBytes(const std::array<std::string, 12>& actions);
+
 }  // namespace judges
