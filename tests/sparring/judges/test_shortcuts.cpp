@@ -70,3 +70,18 @@ TEST(Shortcuts, ItemsAreNotTiedToLines) {
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_THROW(reader.Next(), platform::RuntimeError);
 }
+
+TEST(Shortcuts, WrittenBytesSkipBlankKeysAndEveryLineReadsBack) {
+    std::array<std::string, 12> actions{};
+    actions[0] = "Timeout";
+    actions[3] = "   ";          // blank: no line
+    actions[6] = "Say \"hi\"";   // a double quote would end the item early: written as an apostrophe
+    actions[11] = "End Match";
+    const std::string bytes = judges::ShortcutFileBytes(actions);
+    EXPECT_EQ(bytes, "\"F1\",\"Timeout\"\r\n\"F7\",\"Say 'hi'\"\r\n\"F12\",\"End Match\"\r\n");
+    int error = -1;
+    const auto b = Read(bytes, &error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(b[6], "Say 'hi'");
+    EXPECT_EQ(b[11], "End Match");
+}
