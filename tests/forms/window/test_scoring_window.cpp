@@ -363,3 +363,34 @@ TEST_F(FormsScoringTest, ReloadingADivision) {
     EXPECT_EQ(division.strResults[1][forms::colName], "Ann");
     EXPECT_EQ(division.intCompetitorCount, 3);
 }
+
+TEST_F(FormsScoringTest, AFailingStageLeavesTheRowAsItWas) {
+    AddCompetitors({"Ann"});
+    Box("txtDeduction")->setText("abc");  // typed, never left: the box's own check has not run
+    Button("cmdInitialize")->click();
+    Find<QCheckBox>("chkIncludeDeduction")->setChecked(true);
+    Score({"90", "90", "90", "90", "90"});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                  "Error 13 : Type mismatch occurred while attempting to Apply the Deduction."});
+    EXPECT_EQ(Row(1), "|Ann||||||||||");
+    EXPECT_EQ(division.intCurrentCompetitor, 1);
+    EXPECT_TRUE(Button("cmdRecord")->isEnabled());
+    EXPECT_FALSE(Find<QLabel>("lblDispScore")->isVisibleTo(window));
+    EXPECT_FALSE(platform::FileExists(services.ProgramFolder() + "/formshistory/" + division.strFormsHistoryFile));
+}
+
+TEST_F(FormsScoringTest, ClosestToTheMeanShowsTheSpread) {
+    Check("chkRemoveLow")->setChecked(false);
+    Combo("cboTB1")->setCurrentText("Closest to the Mean Number");
+    const char* stored[] = {"9.5", "9.75", "", "8"};
+    const char* shown[] = {"0.5", "0.2", "", "2"};
+    for (int i = 0; i < 4; ++i) {
+        division.strResults[i + 1][forms::colName] = "N" + std::to_string(i);
+        division.strResults[i + 1][forms::colTieBreaker1] = stored[i];
+    }
+    window->DisplayResultsList();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Results()->TextMatrix(i + 1, 8), shown[i]) << stored[i];
+    Combo("cboTB1")->setCurrentText("Add Lowest Score");
+    window->DisplayResultsList();
+    EXPECT_EQ(Results()->TextMatrix(2, 8), "9.75");
+}
