@@ -102,7 +102,7 @@ void frmForms::DisplayPause(int intMilliseconds) {
     platform::Services& s = platform::services();
     const std::int64_t start = s.ticks->Ticks();
     while (s.ticks->Ticks() - intMilliseconds < start) {
-        if (!objDisplayForm || s.quitting) return;
+        if (!objDisplayForm || !blnSecondDisplay || s.quitting) return;
         s.yield->Yield();
     }
 }
@@ -119,6 +119,7 @@ void frmForms::DisplayJudgeScores(const std::string& strJudge1, const std::strin
     } endShow{this};
 
     // Every step checks the display again: the official may close it during a pause.
+    auto closed = [&] { return !display || !blnSecondDisplay || objDisplayForm != display; };
     QFont font = display->lblScoreDisplay->font();
     const double keptSize = font.pointSizeF();
     platform::SetForeColor(display->lblScoreDisplay, kWhite);
@@ -127,14 +128,14 @@ void frmForms::DisplayJudgeScores(const std::string& strJudge1, const std::strin
     const std::string* judges[5] = {&strJudge1, &strJudge2, &strJudge3, &strJudge4, &strJudge5};
     for (int i = 0; i < 5; ++i) {
         if (judges[i]->empty()) continue;
-        if (!display) return;
+        if (closed()) return;
         platform::SetBackColor(display->lblScoreDisplay, i % 2 == 0 ? kRed : kBlue);
         display->lblScoreDisplay->setText(QString::fromStdString(*judges[i]));
         if (i == 0) platform::services().yield->Yield();
         DisplayPause(kJudgePause);
     }
     if (!strTotal.empty()) {
-        if (!display) return;
+        if (closed()) return;
         if (!m_division.blnTenths) {
             font.setPointSizeF(keptSize * 0.8);
             display->lblScoreDisplay->setFont(font);
@@ -143,7 +144,7 @@ void frmForms::DisplayJudgeScores(const std::string& strJudge1, const std::strin
         display->lblScoreDisplay->setText(QString::fromStdString(strTotal));
         DisplayPause(kTotalPause);
     }
-    if (!display) return;
+    if (closed()) return;
     font.setPointSizeF(keptSize);
     display->lblScoreDisplay->setFont(font);
     platform::SetForeColor(display->lblScoreDisplay, kWhite);
