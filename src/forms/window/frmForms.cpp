@@ -64,7 +64,9 @@ frmForms::frmForms(forms::FormsDivision& division, QWidget* parent) : QMainWindo
     BuildScoringTab(AddTabPage(SSTabMain, "Forms"));
     StyleFrames(this);
 
-    resize(Px(15060), Px(10710) - menuBar()->sizeHint().height() / 2);
+    // The design's 15060 x 10710 twips include the caption and borders: the client area holds the tab
+    // control (10215 high from 240) with a margin below.
+    resize(Px(15000), Px(10575) + menuBar()->sizeHint().height());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
     m_scoring = std::make_unique<frmFormsScoring>(*this);
