@@ -89,3 +89,14 @@ TEST(FormsReruns, RevertWithoutBackupGivesTheTiedPlacesBack) {
     EXPECT_EQ(results[1][colTotal], "27");
     EXPECT_EQ(FirstUnscoredRow(results), 2);
 }
+
+TEST(FormsReruns, AFullDivisionHasNoUnscoredRow) {
+    ResultsTable t{};
+    for (int r = 1; r <= kMaxCompetitors; ++r) {
+        t[r][colName] = "N";
+        t[r][colJudge1] = "9.0";
+    }
+    EXPECT_EQ(FirstUnscoredRow(t), 101);
+    t[100][colJudge1] = "";
+    EXPECT_EQ(FirstUnscoredRow(t), 100);
+}

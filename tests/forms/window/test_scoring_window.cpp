@@ -48,11 +48,11 @@ protected:
         return w ? Str(w->objectName()) : "";
     }
     // Types a competitor's scores box by box; the focus moves on after each complete score and
-    // lands on Record after the last box, which Enter or a click then runs.
+    // lands on Record after the last box, which Enter then runs.
     void Score(std::initializer_list<const char*> scores) {
         for (const char* s : scores) Type(s);
         EXPECT_EQ(Focused(), "cmdRecord");
-        Button("cmdRecord")->click();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
     // Column 0 and 1 of the results grid as "name:place".
