@@ -1,12 +1,17 @@
 // The real device layer over SDL, driven through SDL's virtual joysticks, which enumerate like USB
 // controllers with their vendor and product IDs.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "platform/Services.h"
+#include "platform/TextFiles.h"
 #include "sparring/judges/GameControllers.h"
 #include "sparring/judges/SdlGameDevices.h"
 
@@ -146,6 +151,60 @@ TEST_F(SdlControllers, TheWatchdogLosesAndRegainsAPulledPad) {
     SDL_JoystickSetVirtualButton(handles["Judge Pad B"], 7, 1);
     Deliver();
     EXPECT_EQ(Take(), std::vector<std::string>{"C2B7"});
+}
+
+TEST_F(SdlControllers, ThePadsOwnPressesCloseTheRealRecalibrationPrompts) {
+    // The real prompt boxes and the layer's own timer: each press is taken while its modal prompt is
+    // open, is stored for that prompt's function and closes that prompt, and nothing else.
+    platform::QtDialogs boxes;
+    platform::services().dialogs = &boxes;
+    Attach("Judge Pad A", 0x0079, 0x0011);
+    controllers->Devices.DetectUSBDevices();
+    controllers->Devices.HandleDeviceButton = [this](int judge, const std::string& code, double ms) {
+        controllers->Dispatch.HandleDeviceButton(judge, code, ms);
+    };
+    SDL_Joystick* pad = handles["Judge Pad A"];
+    std::vector<std::string> prompts;
+    int button = -1;
+    bool saveAsked = false;
+    QTimer judge;  // the judge at the controller, and the official at the save question
+    QObject::connect(&judge, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        const std::string text = box->text().toStdString();
+        if (text.starts_with("Press") && (prompts.empty() || prompts.back() != text)) {
+            prompts.push_back(text);
+            if (button >= 0) SDL_JoystickSetVirtualButton(pad, button, 0);
+            SDL_JoystickSetVirtualButton(pad, ++button, 1);
+        } else if (text.starts_with("Do you want to save")) {
+            saveAsked = true;
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    judge.start(20);
+    // A safety net only: once it has run out, every box still open or opened later is closed, so a
+    // prompt that no press closes fails the test instead of hanging it.
+    bool timedOut = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        guard.setInterval(20);
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    guard.start(10000);
+
+    controllers->Recalibration.Recalibrate(1);
+    judge.stop();
+    guard.stop();
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Press Blue 1.", "Press Blue 2.", "Press Blue 3.", "Press Blue 4.",
+                                                 "Press Blue Tech.", "Press Red 1.", "Press Red 2.", "Press Red 3.",
+                                                 "Press Red 4.", "Press Red Tech."}));
+    EXPECT_TRUE(saveAsked);
+    EXPECT_EQ(platform::ReadWholeFile(platform::ProgramPath("Controller_Profiles/00110079-0000-0000-0000-504944564944.txt")),
+              "Blue 1,B0\r\nBlue 2,B1\r\nBlue 3,B2\r\nBlue 4,B3\r\nBlue T,B4\r\n"
+              "Red 1,B5\r\nRed 2,B6\r\nRed 3,B7\r\nRed 4,B8\r\nRed T,B9\r\n");
+    EXPECT_EQ(controllers->Judge(1).strJudgeDeviceMode, "Testing");
 }
 
 }  // namespace
