@@ -1,5 +1,6 @@
 // The console's game-controller judges, driven by its controls: detection, a match scored from
 // controllers, Test / Remap, the watchdog's lamps, reordering and recalibration.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 
@@ -18,9 +19,13 @@ protected:
         pad1 = pads.Attach("Pad One", 0x0079, 0x0011, "usb-1");
         pad2 = pads.Attach("Pad Two", 0x0079, 0x0011, "usb-2");
         WriteShortcuts("");
-        // The judges hold game controllers: the "USB Game Devices" tab is open.
-        console->sstControlSetup->setTabEnabled(1, true);
-        console->intControllerType = 2;
+        // The official chooses game controllers for the judges: the "USB Game Devices" tab opens.
+        QComboBox* type = Combo("cboControllerType");
+        const int usb = type->findText("USB Game Devices");
+        type->setCurrentIndex(usb);
+        emit type->activated(usb);
+        ASSERT_EQ(console->intControllerType, 2);
+        ASSERT_TRUE(console->sstControlSetup->isTabEnabled(1));
     }
     void Press(int pad, int button) {
         pads.SetButton(pad, button, true);
@@ -166,6 +171,13 @@ TEST_F(ConsoleControllers, ReleasingTheControllersSilencesThem) {
     services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
     Button("cmdEndMatch")->click();
     console->sstOlympicSparring->setTabEnabled(0, true);
+    Button("cmdUSBDetect")->click();
+    ASSERT_EQ(pads.OpenDevices(), 2);
+    // Choosing the controller type again lets go of them too; a new detection takes them back.
+    QComboBox* type = Combo("cboControllerType");
+    emit type->activated(type->currentIndex());
+    EXPECT_EQ(pads.OpenDevices(), 0);
+    EXPECT_EQ(console->strDeviceName1, "Unknown USB");
     Button("cmdUSBDetect")->click();
     ASSERT_EQ(pads.OpenDevices(), 2);
     console->close();
