@@ -362,6 +362,13 @@ TEST_F(FormsScoringTest, ReloadingADivision) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{forms::kMsgTooManyHistoryRecords});
     EXPECT_EQ(division.strResults[1][forms::colName], "Ann");
     EXPECT_EQ(division.intCompetitorCount, 3);
+
+    // A file that is not there is a failure of the stage that reads it.
+    Box("txtDivision")->setText(QString::fromStdString(services.ProgramFolder() + "/formshistory/none.txt"));
+    Button("cmdLoadPrevious")->click();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                  "Error 53 : File not found occurred while attempting to Create the competitor list."});
+    EXPECT_EQ(division.strResults[1][forms::colName], "Ann");
 }
 
 TEST_F(FormsScoringTest, AFailingStageLeavesTheRowAsItWas) {
