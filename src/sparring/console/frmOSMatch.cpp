@@ -25,6 +25,7 @@
 #include "platform/TextFiles.h"
 #include "platform/WidgetColours.h"
 #include "shell/modMain.h"
+#include "sparring/display/SecondDisplayRefresh.h"
 
 namespace {
 QPointer<frmOSMatch> g_console;
@@ -52,6 +53,7 @@ frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
     InitGameControllers();
     Form_Load();
     InitMatchOperation();
+    InitDisplays();
     InitOperatorScoring();
     InitKeyboardJudges();
     StyleFrames();
@@ -68,12 +70,6 @@ QColor frmOSMatch::ForeColor(const QWidget* w) { return platform::ForeColor(w); 
 void frmOSMatch::SetCaption(QWidget* w, const std::string& text) { platform::layout::SetCaption(w, text); }
 std::string frmOSMatch::Caption(const QWidget* w) { return platform::layout::Caption(w); }
 std::string frmOSMatch::Text(const QWidget* w) { return platform::layout::Text(w); }
-
-QWidget* frmOSMatch::DisplayMember(const char* name) const {
-    if (!m_blnSecondDisplay || !objDisplayForm) return nullptr;
-    if (objDisplayForm->objectName() == QLatin1String(name)) return objDisplayForm;
-    return objDisplayForm->findChild<QWidget*>(QLatin1String(name));
-}
 
 std::string* frmOSMatch::ShortcutBinding(int n) {
     std::string* bindings[12] = {&strShortcutF1, &strShortcutF2, &strShortcutF3,  &strShortcutF4,

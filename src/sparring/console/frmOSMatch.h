@@ -20,6 +20,8 @@
 
 #include "sparring/engine/clsOSScore.h"
 #include "sparring/engine/clsTimer.h"
+#include "sparring/display/JudgeGrid.h"
+#include "sparring/display/ScoreWindow.h"
 #include "sparring/judges/ControllerType.h"
 #include "sparring/judges/GameControllers.h"
 #include "sparring/judges/KeyCalibration.h"
@@ -40,6 +42,9 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QWidget;
+namespace display {
+class SecondDisplayRefresh;
+}
 
 class frmOSMatch : public QMainWindow {
     Q_OBJECT
@@ -98,8 +103,8 @@ public:
     // Text of a text box or combo box as std::string.
     static std::string Text(const QWidget* w);
 
-    // The second-monitor window's member of that name, or nullptr (no window open, or it lacks it).
-    QWidget* DisplayMember(const char* name) const;
+    // The open second-monitor score window while blnSecondDisplay is set, else nullptr.
+    display::ScoreWindow* Display() const { return m_blnSecondDisplay ? objDisplayForm.data() : nullptr; }
 
     // ---- Engine objects (new on every load) ----
     std::unique_ptr<clsOSScore> objOSScore;
@@ -107,7 +112,7 @@ public:
     std::unique_ptr<clsTimer> objAltTimer;
 
     // ---- Windows owned by the console ----
-    QPointer<QWidget> objDisplayForm;      // the open second-monitor score window
+    QPointer<display::ScoreWindow> objDisplayForm;  // the open second-monitor score window
     QPointer<QWidget> frmSparringBracket;  // the console's own bracket window
 
     // ---- Form-level state of the match ----
@@ -424,23 +429,25 @@ private:
     void OTResetPair_Click(QCheckBox* clicked, QCheckBox* other);
     void Superiority_Click(QCheckBox* box);
     void RefreshSecondDisplay();
+    // The second monitor and the match histories (frmOSMatch_Refresh.cpp): classes of their own
+    // under sparring/display, reached from here.
+    void InitDisplays();
+    void chkDispMonitor_Click();
+    display::ScoreWindowMatchSetup DisplayMatchSetup() const;  // what Start Match puts on the window
+    void mnuDisplayMatchHistory_Click();
+public:
+    void cmdDispMonitor_Click();  // "Display Now"
+    void cmdReviewScore_Click();
+private:
 
     bool m_blnBracketDisplay = false;
     bool m_blnSecondDisplay = false;
     double m_dblCurrentRoundWinner = 0;
     std::string m_strCurrentRoundWinRule;
 
-    // Caches of the refresh, so an unchanged pass of the judges' grid builds no text.
-    struct GridCell {
-        std::array<double, 5> key{};  // vote given, side, points, technical vote given, technical bonus
-        bool valid = false;
-        QString caption;
-    };
-    std::array<GridCell, 60> m_consoleGrid;
-    std::array<GridCell, 24> m_displayGrid;
-    QPointer<QWidget> m_displayGridOwner;             // the window m_displayButtons belong to
-    std::array<QPointer<QWidget>, 24> m_displayButtons;
-    void WriteGridButton(QWidget* button, GridCell& cell, const ScoringRow& row, int judge, const char* separator);
+    // The judges' grid of the console (its 60 buttons), written only where a button changes.
+    display::JudgeGridButtons m_consoleGrid{" + "};
+    std::unique_ptr<display::SecondDisplayRefresh> m_secondDisplay;
 
 #include "frmOSMatch_Run.inc"
 #include "frmOSMatch_Scoring.inc"

@@ -1,53 +1,28 @@
-// The console's score refresh and the second-monitor refresh. Runs on every pass of the clock loops:
-// controls are written only when their value changes.
+// The console's score refresh, and the console's side of the second monitor and the match
+// histories: the windows themselves are classes of sparring/display, reached from here.
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <cmath>
 
 #include "frmOSMatch.h"
 #include "platform/Conversions.h"
+#include "platform/Guard.h"
 #include "platform/TextFiles.h"
+#include "sparring/display/SecondDisplayRefresh.h"
+#include "sparring/display/frmOSDisp1024_768.h"
+#include "sparring/display/frmOSDisp640_480.h"
+#include "sparring/display/frmOSDisp800_600.h"
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kMagenta(255, 0, 255);
-const QColor kBlack(0, 0, 0);
-
-// Bar value 0 to 100: whole penalty points as a share of the deduction limit.
-int PenaltyBarValue(double penalty, double limit) {
-    const double n = std::floor(std::fabs(penalty));
-    if (limit <= 0 || n == 0) return 0;
-    const double v = platform::RoundHalfEven(n / limit * 100.0);
-    return v >= 100 ? 100 : static_cast<int>(v);
-}
-
 void SetBar(QProgressBar* bar, int value) {
     if (bar && bar->value() != value) bar->setValue(value);
-}
-
-// Walks the judge rows (judge events, not the official's entries) of the scoring table, newest
-// first, until visit returns false. Only the newest rows are ever shown, so the walk reads the score
-// object's table in place instead of copying the whole table on every pass of the clock loop.
-template <class Visit>
-void NewestJudgeRows(const clsOSScore& score, Visit visit) {
-    for (std::int32_t r = score.ScoringRowsUsed(); r >= 1; --r) {
-        const ScoringRow& row = score.ScoringTableRow(r);
-        if (row[colRowState] == 0 || row[colPointType] != static_cast<double>(JudgePoints)) continue;
-        if (!visit(row)) return;
-    }
-}
-
-// Caption of a grid button whose judge gave a technical vote: the points, the separator and the bonus.
-std::string TechCaption(const ScoringRow& row, const char* separator) {
-    std::string caption = platform::NumberText(row[colPoints]) + separator;
-    if (row[colTech] != 0) caption += platform::NumberText(row[colTech]);
-    return caption;
 }
 
 // What the console and the second monitor both show of the penalties and the round.
@@ -82,9 +57,9 @@ void frmOSMatch::RefreshMatchDisplay() {
 
     const PenaltyView penalties = Penalties(*this);
     SetCaption(lblBluePenalty, platform::NumberText(std::fabs(penalties.blue)));
-    SetBar(pbBluePenalty, PenaltyBarValue(penalties.blue, penalties.limit));
+    SetBar(pbBluePenalty, display::PenaltyBarValue(penalties.blue, penalties.limit));
     SetCaption(lblRedPenalty, platform::NumberText(std::fabs(penalties.red)));
-    SetBar(pbRedPenalty, PenaltyBarValue(penalties.red, penalties.limit));
+    SetBar(pbRedPenalty, display::PenaltyBarValue(penalties.red, penalties.limit));
 
     SetCaption(lblRound, RoundCaption(*this));
 
@@ -105,104 +80,83 @@ void frmOSMatch::RefreshMatchDisplay() {
     SetCaption(lblBlueRoundWinner, blueLines);
     SetCaption(lblRedRoundWinner, redLines);
 
-    // Judges' grid: the newest judge row at the top, four buttons (judges 1-4) per row, 15 rows.
+    // Judges' grid: the newest judge row at the top, four buttons (judges 1-4) per row, 15 rows;
+    // buttons below the last row shown are cleared, so a press taken back never stays.
     std::size_t k = 0;
-    NewestJudgeRows(score, [&](const ScoringRow& row) {
-        for (int j = 0; j < 4; ++j, ++k) WriteGridButton(cScore[k], m_consoleGrid[k], row, j, " + ");
-        return k < cScore.size();
+    display::NewestJudgeRows(score, [&](const ScoringRow& row) {
+        for (int j = 0; j < 4; ++j, ++k) m_consoleGrid.Write(k, row, j);
+        return k < m_consoleGrid.Count();
     });
+    m_consoleGrid.ClearFrom(k);
 
     if (m_blnSecondDisplay) RefreshSecondDisplay();
 }
 
 void frmOSMatch::RefreshSecondDisplay() {
-    if (!objDisplayForm) return;
-    clsOSScore& score = *objOSScore;
-    const auto caption = [this](const char* name, const std::string& text) {
-        if (QWidget* w = DisplayMember(name)) SetCaption(w, text);
-    };
-    caption("lblMainTimer", objMatchTimer->DisplayTimeRemaining());
-    caption("lblAltTimer", objAltTimer->DisplayTimeRemaining());
-
-    // The window is told once per match that a score passed 99, so it can shrink its score font.
-    if (score.BlueDisplayScore() > 99 && !blnScoreOver99Sent) {
-        QMetaObject::invokeMethod(objDisplayForm, "ScoreOver99", Qt::DirectConnection);
-        blnScoreOver99Sent = true;
-    }
-    caption("lblBlueScore", platform::NumberText(score.BlueDisplayScore()));
-    if (score.RedDisplayScore() > 99 && !blnScoreOver99Sent) {
-        QMetaObject::invokeMethod(objDisplayForm, "ScoreOver99", Qt::DirectConnection);
-        blnScoreOver99Sent = true;
-    }
-    caption("lblRedScore", platform::NumberText(score.RedDisplayScore()));
-
+    display::ScoreWindow* window = Display();
+    if (!window) return;
     const PenaltyView penalties = Penalties(*this);
-    const auto bar = [this](const char* name) { return qobject_cast<QProgressBar*>(DisplayMember(name)); };
-    caption("lblBluePenalty", platform::NumberText(std::fabs(penalties.blue)));
-    SetBar(bar("pbBluePenalty"), PenaltyBarValue(penalties.blue, penalties.limit));
-    caption("lblRedPenalty", platform::NumberText(std::fabs(penalties.red)));
-    SetBar(bar("pbRedPenalty"), PenaltyBarValue(penalties.red, penalties.limit));
-
-    caption("lblRound", RoundCaption(*this));
-    caption("lblBlueRoundsWon", platform::NumberText(dblRoundsWonBlue));
-    caption("lblRedRoundsWon", platform::NumberText(dblRoundsWonRed));
-
-    if (QWidget* message = DisplayMember("txtRoundWinningMessage")) {
-        SetForeColor(message, kWhite);
-        if (m_dblCurrentRoundWinner == 1 || m_dblCurrentRoundWinner == 2) {
-            SetBackColor(message, m_dblCurrentRoundWinner == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0));
-            message->setVisible(true);
-            SetCaption(message, std::string(m_dblCurrentRoundWinner == 1 ? "Blue wins by:  " : "Red wins by:  ") +
-                                    m_strCurrentRoundWinRule);
-        } else {
-            SetBackColor(message, kBlack);
-            message->setVisible(false);
-            SetCaption(message, "");
-        }
-    }
-
-    const std::string judging = Text(cboDispJudgeScoring);
-    if (judging == "Do not display judge scoring") return;
-    const bool confirmedOnly = judging == "Display confirmed points only";
-    if (m_displayGridOwner != objDisplayForm) {
-        // Another window: find its grid buttons once, by name.
-        m_displayGridOwner = objDisplayForm;
-        for (std::size_t i = 0; i < m_displayButtons.size(); ++i) {
-            const QByteArray name = QByteArray("cScore_") + QByteArray::number(static_cast<int>(i));
-            m_displayButtons[i] = DisplayMember(name.constData());
-            m_displayGrid[i].valid = false;
-        }
-    }
-    std::size_t k = 0;
-    NewestJudgeRows(score, [&](const ScoringRow& row) {
-        if (confirmedOnly && row[colAwarded] == 0) return true;
-        for (int j = 0; j < 4; ++j, ++k)
-            if (QWidget* b = m_displayButtons[k]) WriteGridButton(b, m_displayGrid[k], row, j, " ");
-        return k < m_displayButtons.size();
-    });
+    display::SecondDisplayValues values;
+    values.MainTimer = objMatchTimer->DisplayTimeRemaining();
+    values.AltTimer = objAltTimer->DisplayTimeRemaining();
+    values.BlueScore = objOSScore->BlueDisplayScore();
+    values.RedScore = objOSScore->RedDisplayScore();
+    values.BluePenalty = penalties.blue;
+    values.RedPenalty = penalties.red;
+    values.PenaltyLimit = penalties.limit;
+    values.Round = RoundCaption(*this);
+    values.RoundsWonBlue = dblRoundsWonBlue;
+    values.RoundsWonRed = dblRoundsWonRed;
+    values.CurrentRoundWinner = m_dblCurrentRoundWinner;
+    values.CurrentRoundWinRule = m_strCurrentRoundWinRule;
+    values.JudgeScoring = Text(cboDispJudgeScoring);
+    m_secondDisplay->Run(*window, values, *objOSScore, blnScoreOver99Sent);
 }
 
-void frmOSMatch::WriteGridButton(QWidget* button, GridCell& cell, const ScoringRow& row, int judge,
-                                 const char* separator) {
-    const std::size_t j = static_cast<std::size_t>(judge);
-    const double side = row[colPlayer];
-    const bool shown = row[colJudge1 + j] != 0 && (side == 1 || side == 2);
-    const bool tech = row[colTechJudge1 + j] != 0;
-    const std::array<double, 5> key = {shown ? 1.0 : 0.0, shown ? side : 0.0, shown ? row[colPoints] : 0.0,
-                                       shown && tech ? 1.0 : 0.0, shown && tech ? row[colTech] : 0.0};
-    if (!cell.valid || cell.key != key) {
-        cell.key = key;
-        cell.valid = true;
-        if (!shown)
-            cell.caption.clear();
-        else
-            cell.caption = QString::fromStdString(tech ? TechCaption(row, separator) : platform::NumberText(row[colPoints]));
-    }
-    SetBackColor(button, !shown ? kWhite : side == 1 ? kCyan : kMagenta);
-    // Compared with what the button shows now, so a button cleared elsewhere is written again.
-    if (auto* b = qobject_cast<QAbstractButton*>(button)) {
-        if (b->text() != cell.caption) b->setText(cell.caption);
-    } else {
-        SetCaption(button, cell.caption.toStdString());
-    }
+// ---- Second monitor ----------------------------------------------------------------------------
+
+void frmOSMatch::InitDisplays() {
+    m_consoleGrid.SetButtons(std::vector<QWidget*>(cScore.begin(), cScore.end()));
+    m_secondDisplay = std::make_unique<display::SecondDisplayRefresh>();
+    chkDispMonitor_Click();  // the display settings stay off until the box is ticked
+    connect(chkDispMonitor, &QCheckBox::toggled, this, [this] { platform::RunGuarded([this] { chkDispMonitor_Click(); }); });
+    connect(cmdDispMonitor, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { cmdDispMonitor_Click(); }); });
+}
+
+display::ScoreWindowMatchSetup frmOSMatch::DisplayMatchSetup() const {
+    display::ScoreWindowMatchSetup setup;
+    setup.BlueName = Text(txtBlueCompetitor);
+    setup.RedName = Text(txtRedCompetitor);
+    setup.JuniorSafetyRules = chkJuniorSafetyRules->isChecked();
+    setup.BestOf3 = chkBof3->isChecked();
+    setup.ShowJudgeScoring = Text(cboDispJudgeScoring) != "Do not display judge scoring";
+    return setup;
+}
+
+void frmOSMatch::chkDispMonitor_Click() {
+    const bool ticked = chkDispMonitor->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{cboDispResolution, cmdDispMonitor, cboDispJudgeScoring})
+        w->setEnabled(ticked);
+}
+
+void frmOSMatch::cmdDispMonitor_Click() {
+    if (m_blnSecondDisplay && objDisplayForm) objDisplayForm->close();  // its closing clears the flag
+    m_blnSecondDisplay = false;
+    const std::string resolution = Text(cboDispResolution);
+    display::ScoreWindow* window = nullptr;
+    if (resolution == "640x480") window = new frmOSDisp640_480;
+    else if (resolution == "800x600") window = new frmOSDisp800_600;
+    else if (resolution == "1024x768") window = new frmOSDisp1024_768;
+    if (!window) return;
+    connect(window, &display::ScoreWindow::Unloaded, this, [this] { m_blnSecondDisplay = false; });
+    objDisplayForm = window;
+    m_blnSecondDisplay = true;
+    window->show();
+    window->ShowLogoTab();
+    if (blnNoMatchRunning) return;
+    // During a match the fresh window shows the match at once, not the logo until the next Start Match.
+    window->PrepareForMatch(DisplayMatchSetup());
+    if (blnScoreOver99Sent) window->ScoreOver99();
+    if (!FraAltTimer->isHidden()) window->ShowAltTimerFrame(Caption(FraAltTimer));
+    RefreshMatchDisplay();
 }

@@ -40,26 +40,16 @@ bool frmOSMatch::YieldOnce() {
 }
 
 void frmOSMatch::ClearDisplayCountLabel() {
-    if (!blnSecondDisplay()) return;
-    if (QWidget* fight = DisplayMember("lblFightTimer")) {
-        SetCaption(fight, "0");
-        fight->setVisible(false);
-    }
+    if (display::ScoreWindow* window = Display()) window->HideFightTimer();
 }
 
 void frmOSMatch::HideAltTimerFrames() {
     FraAltTimer->setVisible(false);
-    if (blnSecondDisplay()) {
-        if (QWidget* frame = DisplayMember("FraAltTimer")) frame->setVisible(false);
-    }
+    if (display::ScoreWindow* window = Display()) window->HideAltTimerFrame();
 }
 
 void frmOSMatch::ShowDisplayAltFrame(const std::string& strCaption) {
-    if (!blnSecondDisplay()) return;
-    if (QWidget* frame = DisplayMember("FraAltTimer")) {
-        SetCaption(frame, strCaption);
-        frame->setVisible(true);
-    }
+    if (display::ScoreWindow* window = Display()) window->ShowAltTimerFrame(strCaption);
 }
 
 void frmOSMatch::RestoreScoreColours() {
@@ -72,16 +62,7 @@ void frmOSMatch::RestoreScoreColours() {
 }
 
 void frmOSMatch::RestoreDisplayScoreColours() {
-    if (!blnSecondDisplay()) return;
-    const QColor white = RGB(255, 255, 255);
-    if (QWidget* red = DisplayMember("lblRedScore")) {
-        SetBackColor(red, RGB(255, 0, 0));
-        SetForeColor(red, white);
-    }
-    if (QWidget* blue = DisplayMember("lblBlueScore")) {
-        SetBackColor(blue, RGB(0, 0, 255));
-        SetForeColor(blue, white);
-    }
+    if (display::ScoreWindow* window = Display()) window->RestoreScoreColours();
 }
 
 std::int16_t frmOSMatch::RegulationRounds() const { return platform::CInt(Text(txtRounds)); }
@@ -139,6 +120,14 @@ void frmOSMatch::RunMatchClock() {
     SetCaption(cmdMainTimer, "Timeout");
     objMatchTimer->StartTimer();
     objOSScore->StartScore();
+    // A prior match history is a modal window: while the clock runs it would hold up the clock loop.
+    mnuDisplayMatchHistory->setEnabled(false);
+    const struct Reenable {
+        QPointer<QAction> menu;
+        ~Reenable() {
+            if (menu) menu->setEnabled(true);
+        }
+    } reenable{mnuDisplayMatchHistory};
     MatchRunning();
 }
 

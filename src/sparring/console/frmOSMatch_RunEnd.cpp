@@ -53,16 +53,9 @@ void frmOSMatch::cmdEndMatch_Click() {
         if (platform::services().dialogs->MsgBox("Are you sure you want to exit the match?", platform::MsgButtons::YesNo,
                                                  platform::MsgIcon::None, "Confirm") != platform::MsgAnswer::Yes)
             return;
-        if (blnSecondDisplay()) {
-            if (QWidget* fight = DisplayMember("lblFightTimer")) {
-                SetCaption(fight, "0");
-                fight->setVisible(false);
-            }
-            if (QWidget* message = DisplayMember("txtRoundWinningMessage")) {
-                message->setVisible(false);
-                SetBackColor(message, RGB(0, 0, 0));
-                SetCaption(message, "");
-            }
+        if (display::ScoreWindow* window = Display()) {
+            window->HideFightTimer();
+            window->ClearRoundWinningMessage();
         }
         blnEndMatchPressed = true;
         objMatchTimer->EndTimer();
@@ -70,13 +63,9 @@ void frmOSMatch::cmdEndMatch_Click() {
         blnCountUpRunning = false;
         objOSScore->StopScore();
         strJudgeDeviceMode1 = strJudgeDeviceMode2 = strJudgeDeviceMode3 = strJudgeDeviceMode4 = "Testing";
-        if (blnSecondDisplay()) {
-            if (auto* tabs = qobject_cast<QTabWidget*>(DisplayMember("sstMain"))) {
-                tabs->setTabEnabled(0, true);
-                tabs->setTabEnabled(1, false);
-                tabs->setCurrentIndex(0);
-            }
-            if (objDisplayForm) SetBackColor(objDisplayForm, RGB(0, 0, 0));
+        if (display::ScoreWindow* window = Display()) {
+            window->ShowLogoTab();
+            window->SetWindowColour(RGB(0, 0, 0));
         }
         objOSScore->GetCurrentHistoryArray(MatchHistoryTable);
 

@@ -257,19 +257,10 @@ void frmOSMatch::StartOvertime() {
     }
     ShowRestFrame(Text(txtOTRest));
 
-    if (blnSecondDisplay()) {
+    if (display::ScoreWindow* window = Display()) {
         RestoreDisplayScoreColours();
         ShowDisplayAltFrame("Rest");
-        const std::string resolution = Text(cboDispResolution);
-        if (resolution == "640x480" || resolution == "800x600" || resolution == "1024x768") {
-            for (int i = 0; i <= 23; ++i) {
-                const std::string name = "cScore_" + std::to_string(i);
-                if (QWidget* cell = DisplayMember(name.c_str())) {
-                    SetBackColor(cell, RGB(255, 255, 255));
-                    SetCaption(cell, "");
-                }
-            }
-        }
+        window->ClearGrid();
     }
 }
 
@@ -311,11 +302,10 @@ void frmOSMatch::timWinner_Timer() {
             const QColor fore = showingSide ? side : white;
             SetBackColor(label, back);
             SetForeColor(label, fore);
-            if (blnSecondDisplay()) {
-                if (QWidget* shown = DisplayMember(dblMatchWinnerCode == 1 ? "lblBlueScore" : "lblRedScore")) {
-                    SetBackColor(shown, back);
-                    SetForeColor(shown, fore);
-                }
+            if (display::ScoreWindow* window = Display()) {
+                QLabel* shown = dblMatchWinnerCode == 1 ? window->lblBlueScore : window->lblRedScore;
+                SetBackColor(shown, back);
+                SetForeColor(shown, fore);
             }
         }
         // Long arithmetic: a count that cannot go on is an overflow failure.

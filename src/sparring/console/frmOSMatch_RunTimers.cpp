@@ -110,9 +110,7 @@ void frmOSMatch::RunCountUp(const std::string& strCaption) {
             const std::int64_t elapsed = (platform::services().ticks->Ticks() - start) / 1000;
             const std::string text = CountUpText(elapsed < 0 ? 0 : elapsed);
             SetCaption(lblAltTimer, text);
-            if (blnSecondDisplay()) {
-                if (QWidget* shown = DisplayMember("lblAltTimer")) SetCaption(shown, text);
-            }
+            if (display::ScoreWindow* window = Display()) SetCaption(window->lblAltTimer, text);
             if (!YieldOnce()) return;
         }
         RefreshMatchDisplay();

@@ -551,59 +551,10 @@ void frmOSMatch::cmdInitiate_Click() {
             b->setText("");
         }
 
-        // The open second-monitor window, reached by member name.
-        if (m_blnSecondDisplay) {
+        // The open second-monitor window.
+        if (display::ScoreWindow* window = Display()) {
             strCurrentStep = kStepSecondDisplay;
-            const auto colours = [this](const char* name, const QColor& back, const QColor& fore) {
-                if (QWidget* w = DisplayMember(name)) {
-                    SetBackColor(w, back);
-                    SetForeColor(w, fore);
-                }
-            };
-            const auto fontSize = [this](const char* name, double points) {
-                if (QWidget* w = DisplayMember(name)) {
-                    QFont f = w->font();
-                    f.setPointSizeF(points);
-                    w->setFont(f);
-                }
-            };
-            colours("lblRedScore", kRed, kWhite);
-            colours("lblRedName", kRed, kWhite);
-            fontSize("lblRedName", 24);
-            colours("lblBlueScore", kBlue, kWhite);
-            colours("lblBlueName", kBlue, kWhite);
-            fontSize("lblBlueName", 24);
-            if (QWidget* w = DisplayMember("lblRedName")) SetCaption(w, BoxText(txtRedCompetitor));
-            if (QWidget* w = DisplayMember("lblBlueName")) SetCaption(w, BoxText(txtBlueCompetitor));
-            if (QWidget* w = DisplayMember("FraAltTimer")) w->setVisible(false);
-            if (auto* tabs = qobject_cast<QTabWidget*>(DisplayMember("sstMain"))) {
-                tabs->setTabEnabled(1, true);
-                tabs->setCurrentIndex(1);
-                tabs->setTabEnabled(0, false);
-            }
-            if (objDisplayForm) QMetaObject::invokeMethod(objDisplayForm, "ResetScoreFont", Qt::DirectConnection);
-            if (QWidget* w = DisplayMember("fraScoringHistory"))
-                w->setVisible(Text(cboDispJudgeScoring) != "Do not display judge scoring");
-            if (objDisplayForm)
-                SetBackColor(objDisplayForm, chkJuniorSafetyRules->isChecked() ? QColor(255, 255, 0) : QColor(0, 0, 0));
-            colours("lblBlueRoundsWon", kBlue, kWhite);
-            colours("lblRedRoundsWon", kRed, kWhite);
-            for (const char* name : {"lblBlueRoundsWon", "lblRedRoundsWon"}) {
-                if (QWidget* w = DisplayMember(name)) {
-                    SetCaption(w, "0");
-                    w->setVisible(chkBof3->isChecked());
-                }
-            }
-            const std::string resolution = Text(cboDispResolution);
-            if (resolution == "640x480" || resolution == "800x600" || resolution == "1024x768") {
-                for (int i = 0; i < 24; ++i) {
-                    const QByteArray name = QByteArray("cScore_") + QByteArray::number(i);
-                    if (QWidget* w = DisplayMember(name.constData())) {
-                        SetBackColor(w, kWhite);
-                        SetCaption(w, "");
-                    }
-                }
-            }
+            window->PrepareForMatch(DisplayMatchSetup());
         }
 
         strCurrentStep = kStepRefresh;

@@ -3,41 +3,24 @@
 
 #include <QMetaObject>
 
+#include "sparring/display/frmOSDisp1024_768.h"
+
 namespace {
 
-// A score window with the members the console writes; it counts the two method calls.
-class FakeScoreWindow : public QWidget {
-    Q_OBJECT
+// The 1024 x 768 score window, counting the console's calls of its two methods.
+class FakeScoreWindow : public frmOSDisp1024_768 {
 public:
     FakeScoreWindow() {
-        setObjectName("frmOSDisp1024_768");
-        for (const char* name : {"lblMainTimer", "lblAltTimer", "lblFightTimer", "lblBlueScore", "lblRedScore",
-                                 "lblBlueName", "lblRedName", "lblBluePenalty", "lblRedPenalty", "lblRound",
-                                 "lblBlueRoundsWon", "lblRedRoundsWon"}) {
-            auto* l = new QLabel(this);
-            l->setObjectName(name);
-        }
-        auto* alt = new QGroupBox(this);
-        alt->setObjectName("FraAltTimer");
-        auto* tabs = new QTabWidget(this);
-        tabs->setObjectName("sstMain");
-        tabs->addTab(new QWidget, "Logo");
-        tabs->addTab(new QWidget, "Score");
-        auto* history = new QGroupBox(this);
-        history->setObjectName("fraScoringHistory");
-        for (int i = 0; i < 24; ++i) {
-            auto* b = new QPushButton(history);
-            b->setObjectName(QString("cScore_%1").arg(i));
-            b->setText("x");
-        }
-        auto* message = new QLineEdit(this);
-        message->setObjectName("txtRoundWinningMessage");
-        auto* bar = new QProgressBar(this);
-        bar->setObjectName("pbBluePenalty");
-        bar->setRange(0, 100);
+        for (QPushButton* b : cScore) b->setText("x");
     }
-    Q_INVOKABLE void ResetScoreFont() { ++resetScoreFontCalls; }
-    Q_INVOKABLE void ScoreOver99() { ++scoreOver99Calls; }
+    void ResetScoreFont() override {
+        ++resetScoreFontCalls;
+        frmOSDisp1024_768::ResetScoreFont();
+    }
+    void ScoreOver99() override {
+        ++scoreOver99Calls;
+        frmOSDisp1024_768::ScoreOver99();
+    }
     int resetScoreFontCalls = 0;
     int scoreOver99Calls = 0;
 
@@ -178,4 +161,3 @@ TEST_F(DisplayTest, ClosingTheConsoleClosesTheWindow) {
     EXPECT_FALSE(window->isVisible());
 }
 
-#include "test_console_display.moc"

@@ -4,6 +4,7 @@
 #include "RunFixture.h"
 #include "platform/RuntimeError.h"
 #include "sparring/display/MatchHistoryTable.h"
+#include "sparring/display/frmOSDisp1024_768.h"
 
 using platform::MsgAnswer;
 
@@ -356,22 +357,17 @@ TEST_F(RunConsole, MovingBackInBestOf3DropsTheLaterRounds) {
 
 TEST_F(RunConsole, TheSecondMonitorFollowsTheClocksAndEndMatch) {
     StartMatch();
-    QWidget display;  // the members the running match writes, by name
-    const auto add = [&display](QWidget* w, const char* name) {
-        w->setParent(&display);
-        w->setObjectName(name);
-        return w;
-    };
-    auto* fight = static_cast<QLabel*>(add(new QLabel("7"), "lblFightTimer"));
-    auto* frame = static_cast<QGroupBox*>(add(new QGroupBox("Alternate Timer "), "FraAltTimer"));
-    auto* alt = static_cast<QLabel*>(add(new QLabel, "lblAltTimer"));
-    add(new QLabel, "lblBlueScore");
-    add(new QLabel, "lblRedScore");
-    auto* tabs = static_cast<QTabWidget*>(add(new QTabWidget, "sstMain"));
-    tabs->addTab(new QWidget, "Logo");
-    tabs->addTab(new QWidget, "Score");
-    tabs->setCurrentIndex(1);
-    auto* message = static_cast<QLineEdit*>(add(new QLineEdit("Red wins round 1"), "txtRoundWinningMessage"));
+    frmOSDisp1024_768 display;  // the members the running match writes
+    QLabel* fight = display.lblFightTimer;
+    fight->setText("7");
+    fight->show();
+    QGroupBox* frame = display.FraAltTimer;
+    QLabel* alt = display.lblAltTimer;
+    QTabWidget* tabs = display.sstMain;
+    display.ShowScoreTab();
+    QLineEdit* message = display.txtRoundWinningMessage;
+    message->setText("Red wins round 1");
+    message->show();
     frame->hide();
     console->objDisplayForm = &display;
     console->SetblnSecondDisplay(true);

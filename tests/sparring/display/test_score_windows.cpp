@@ -1,0 +1,251 @@
+// The second-monitor score windows: their layouts, "Display Now", the refresh and its grid modes.
+#include <QImage>
+
+#include "sparring/console/ConsoleFixture.h"
+#include "sparring/console/RunFixture.h"
+#include "sparring/display/SecondDisplayRefresh.h"
+#include "sparring/display/frmOSDisp1024_768.h"
+#include "sparring/display/frmOSDisp640_480.h"
+#include "sparring/display/frmOSDisp800_600.h"
+
+namespace {
+
+struct LayoutCase {
+    std::function<display::ScoreWindow*()> make;
+    const char* name;
+    const char* caption;
+    double score, over99, timer, penalty;
+    std::size_t buttons;
+    bool large;
+};
+
+class ScoreWindows : public ConsoleTest {
+protected:
+    display::ScoreWindow* Shown() const { return console->Display(); }
+    static std::string Cap(QWidget* w) { return frmOSMatch::Caption(w); }
+    void AddJudgeRows(int count, double awarded = 1) {
+        ScoringArray table(1);
+        for (int i = 1; i <= count; ++i) {
+            ScoringRow row{};
+            row[colRowState] = 1;
+            row[colJudge1] = 2;
+            row[colJudge3] = 1;
+            row[colPlayer] = i % 2 ? 1 : 2;
+            row[colPoints] = i;  // the row's number shows on its buttons
+            row[colAwarded] = awarded;
+            row[colRound] = 1;
+            table.push_back(row);
+        }
+        table.push_back(ScoringRow{});
+        console->objOSScore->SetScoringArray(table);
+    }
+    void DisplayNow() {
+        Check("chkDispMonitor")->setChecked(true);
+        Button("cmdDispMonitor")->click();
+    }
+};
+
+}  // namespace
+
+TEST_F(ScoreWindows, EachLayoutHasItsMembersFontsAndMethods) {
+    const LayoutCase cases[] = {
+        {[] { return new frmOSDisp1024_768; }, "frmOSDisp1024_768", "Tarnivel 2023 - Sparring", 280, 200, 99.75, 48, 24, true},
+        {[] { return new frmOSDisp800_600; }, "frmOSDisp800_600", "Tarnivel - Olympic Sparring - 800x600", 200, 150, 90, 48, 48, false},
+        {[] { return new frmOSDisp640_480; }, "frmOSDisp640_480", "Tarnivel - Olympic Sparring - 640x480", 160, 120, 72, 27.75, 48, false},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<display::ScoreWindow> w(c.make());
+        EXPECT_EQ(w->objectName().toStdString(), c.name);
+        EXPECT_EQ(w->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(w->cScore.size(), c.buttons);
+        EXPECT_EQ(w->findChild<QPushButton*>(QString("cScore_%1").arg(c.buttons - 1)), w->cScore.back());
+        EXPECT_EQ(w->lblMainTimer->font().pointSizeF(), c.timer);
+        EXPECT_EQ(w->lblBluePenalty->font().pointSizeF(), c.penalty);
+        EXPECT_EQ(w->lblRedScore->font().pointSizeF(), c.score);
+        w->ScoreOver99();
+        EXPECT_EQ(w->lblBlueScore->font().pointSizeF(), c.over99);
+        EXPECT_EQ(w->lblRedScore->font().pointSizeF(), c.over99);
+        w->ResetScoreFont();
+        EXPECT_EQ(w->lblBlueScore->font().pointSizeF(), c.score);
+        EXPECT_EQ(w->lblBlueName != nullptr, c.large);
+        EXPECT_EQ(w->pbRedPenalty != nullptr, c.large);
+        EXPECT_EQ(w->txtRoundWinningMessage != nullptr, c.large);
+        EXPECT_EQ(w->findChild<QLabel*>("shpBlueFourPen") != nullptr, !c.large);
+        EXPECT_TRUE(w->FraAltTimer->isHidden());
+        EXPECT_TRUE(w->lblFightTimer->isHidden());
+        EXPECT_EQ(frmOSMatch::BackColor(w->lblBlueScore), QColor(0, 0, 255));
+        EXPECT_EQ(frmOSMatch::BackColor(w->lblRedPenalty), QColor(255, 0, 0));
+        EXPECT_EQ(frmOSMatch::ForeColor(w->lblFightTimer), QColor(255, 0, 0));
+    }
+}
+
+TEST_F(ScoreWindows, NamesShowBlanksForUnderscoresAsPlainText) {
+    frmOSDisp1024_768 w;
+    w.SetNames("Ann_Lee", "<b>Bo</b>_Ray");
+    EXPECT_EQ(Cap(w.lblBlueName), "Ann Lee");
+    EXPECT_EQ(Cap(w.lblRedName), "<b>Bo</b> Ray");
+    EXPECT_EQ(w.lblRedName->textFormat(), Qt::PlainText);
+    // The console turns a typed blank into "_"; the window shows a blank again.
+    console->SetCurrentMatch("1", "2", "Ann Lee", "Bo");
+    DisplayNow();
+    StartMatch();
+    EXPECT_EQ(Cap(Shown()->lblBlueName), "Ann Lee");
+}
+
+TEST_F(ScoreWindows, TheLogoIsShownWhenPresentAndSkippedWhenMissing) {
+    {
+        frmOSDisp1024_768 w;
+        EXPECT_TRUE(w.imgLogo->pixmap().isNull());
+    }
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    ASSERT_TRUE(logo.save(QString::fromStdString(platform::ProgramPath("Logo/SparringImage.jpg")), "JPG"));
+    frmOSDisp1024_768 w;
+    EXPECT_FALSE(w.imgLogo->pixmap().isNull());
+}
+
+TEST_F(ScoreWindows, TheCheckBoxEnablesTheDisplaySettings) {
+    EXPECT_FALSE(Button("cmdDispMonitor")->isEnabled());
+    Check("chkDispMonitor")->setChecked(true);
+    EXPECT_TRUE(Button("cmdDispMonitor")->isEnabled());
+    EXPECT_TRUE(Combo("cboDispResolution")->isEnabled());
+    EXPECT_TRUE(Combo("cboDispJudgeScoring")->isEnabled());
+    DisplayNow();
+    Check("chkDispMonitor")->setChecked(false);
+    EXPECT_FALSE(Combo("cboDispJudgeScoring")->isEnabled());
+    EXPECT_TRUE(console->blnSecondDisplay());  // the window stays open
+}
+
+TEST_F(ScoreWindows, DisplayNowReplacesTheWindowAndClosingClearsTheFlag) {
+    DisplayNow();
+    QPointer<display::ScoreWindow> first = Shown();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->objectName(), "frmOSDisp1024_768");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->sstMain->currentIndex(), 0);
+    EXPECT_FALSE(first->sstMain->isTabEnabled(1));
+
+    DisplayNow();
+    QPointer<display::ScoreWindow> second = Shown();
+    EXPECT_NE(second.data(), first.data());
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    EXPECT_TRUE(console->blnSecondDisplay());
+
+    // Closed with its close box during a match: the refreshes go on without it.
+    StartMatch();
+    second->close();
+    EXPECT_FALSE(console->blnSecondDisplay());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(console->objDisplayForm.isNull());  // the console's pointer never dangles
+    console->RefreshMatchDisplay();
+}
+
+TEST_F(ScoreWindows, DisplayNowDuringAMatchShowsTheMatchAtOnce) {
+    console->SetCurrentMatch("1", "2", "Ann", "Bo");
+    StartMatch();
+    console->objOSScore->SetBlueDisplayScore(120);
+    console->RefreshMatchDisplay();
+    console->cmdDispMonitor_Click();  // the setup tab is off during a match; its handler still serves
+    display::ScoreWindow* w = Shown();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->sstMain->currentIndex(), 1);
+    EXPECT_EQ(Cap(w->lblBlueName), "Ann");
+    EXPECT_EQ(Cap(w->lblRedName), "Bo");
+    EXPECT_EQ(Cap(w->lblBlueScore), "120");
+    EXPECT_EQ(Cap(w->lblMainTimer), "1:30");
+    // A score already past 99 is shown in the smaller font on the new window.
+    EXPECT_EQ(w->lblBlueScore->font().pointSizeF(), 200);
+}
+
+TEST_F(ScoreWindows, AllJudgeScoringShowsTheNewestSixRowsAndClearsTheRest) {
+    Combo("cboDispJudgeScoring")->setCurrentText("Display all judge scoring");
+    DisplayNow();
+    StartMatch();
+    AddJudgeRows(10);
+    console->RefreshMatchDisplay();
+    display::ScoreWindow* w = Shown();
+    EXPECT_EQ(Cap(w->cScore[0]), "10");
+    EXPECT_EQ(frmOSMatch::BackColor(w->cScore[0]), QColor(255, 0, 255));
+    EXPECT_EQ(Cap(w->cScore[1]), "");  // judge 2 did not vote
+    EXPECT_EQ(Cap(w->cScore[2]), "10");
+    EXPECT_EQ(Cap(w->cScore[20]), "5");
+    EXPECT_EQ(frmOSMatch::BackColor(w->cScore[20]), QColor(0, 255, 255));
+
+    // Rows taken back: the buttons below the rows still there are cleared, here and on the console.
+    AddJudgeRows(2);
+    console->RefreshMatchDisplay();
+    EXPECT_EQ(Cap(w->cScore[0]), "2");
+    EXPECT_EQ(Cap(w->cScore[4]), "1");
+    for (std::size_t i = 8; i < 24; ++i) {
+        EXPECT_EQ(Cap(w->cScore[i]), "") << i;
+        EXPECT_EQ(frmOSMatch::BackColor(w->cScore[i]), QColor(255, 255, 255)) << i;
+    }
+    EXPECT_EQ(Str(console->cScore[8]->text()), "");
+    EXPECT_EQ(Str(console->cScore[4]->text()), "1");
+}
+
+TEST_F(ScoreWindows, NoJudgeScoringLeavesTheGridAlone) {
+    Combo("cboDispJudgeScoring")->setCurrentText("Do not display judge scoring");
+    DisplayNow();
+    StartMatch();
+    EXPECT_TRUE(Shown()->fraScoringHistory->isHidden());
+    AddJudgeRows(3);
+    console->RefreshMatchDisplay();
+    EXPECT_EQ(Cap(Shown()->cScore[0]), "");
+}
+
+TEST_F(ScoreWindows, TheSmallLayoutGetsWhatItHasAndTheFirst24Buttons) {
+    Combo("cboDispResolution")->addItem("800x600");
+    Combo("cboDispResolution")->setCurrentText("800x600");
+    Combo("cboDispJudgeScoring")->setCurrentText("Display all judge scoring");
+    DisplayNow();
+    display::ScoreWindow* w = Shown();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "frmOSDisp800_600");
+    StartMatch();
+    for (QPushButton* b : w->cScore) b->setText("x");
+    AddJudgeRows(8);
+    console->objOSScore->SetRedDisplayScore(100);
+    console->RefreshMatchDisplay();
+    EXPECT_EQ(Cap(w->lblRedScore), "100");
+    EXPECT_EQ(w->lblRedScore->font().pointSizeF(), 150);
+    EXPECT_EQ(Cap(w->lblRound), "1");
+    EXPECT_EQ(Cap(w->lblBluePenalty), "0");
+    EXPECT_EQ(Cap(w->cScore[0]), "8");
+    EXPECT_EQ(Cap(w->cScore[23]), "");  // cleared: the sixth row's judge 4 did not vote
+    EXPECT_EQ(Cap(w->cScore[24]), "x");  // beyond what the console writes
+}
+
+TEST_F(ScoreWindows, TheRefreshAloneCallsScoreOver99OncePerMatchFlag) {
+    frmOSDisp640_480 w;
+    display::SecondDisplayRefresh refresh;
+    display::SecondDisplayValues v;
+    v.BlueScore = 99;
+    v.RedScore = 100;
+    v.BluePenalty = -1.5;
+    v.PenaltyLimit = 4;
+    v.Round = "O";
+    v.JudgeScoring = "Display confirmed points only";
+    bool sent = false;
+    refresh.Run(w, v, *console->objOSScore, sent);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(w.lblRedScore->font().pointSizeF(), 120);
+    EXPECT_EQ(Cap(w.lblBluePenalty), "1.5");
+    EXPECT_EQ(Cap(w.lblRound), "O");
+    w.ResetScoreFont();
+    refresh.Run(w, v, *console->objOSScore, sent);  // already sent in this match
+    EXPECT_EQ(w.lblRedScore->font().pointSizeF(), 160);
+}
+
+// While the match clock runs, the prior-match history cannot be opened: its modal window would hold
+// up the clock loop.
+TEST_F(RunConsole, ThePriorHistoryMenuIsOffWhileTheClockRuns) {
+    StartMatch();
+    bool enabledWhileRunning = true;
+    After(500, [&] { enabledWhileRunning = console->mnuDisplayMatchHistory->isEnabled(); });
+    console->cmdMainTimer->click();
+    EXPECT_FALSE(enabledWhileRunning);
+    EXPECT_TRUE(console->mnuDisplayMatchHistory->isEnabled());
+}
