@@ -34,20 +34,16 @@ void ApplyFormsDivisionLines(const std::vector<std::string>& lines, const std::s
             setup.strDivisionName = v;
         } else if (key("Judges=")) {
             rules.strJudges = v;
-            ++rules.intChanges;
         } else if (key("MinimumPoints=")) {
             rules.strMinScore = v;
-            ++rules.intChanges;
         } else if (key("MaximumPoints=")) {
             rules.strMaxScore = v;
-            ++rules.intChanges;
         } else if (key("ThrowOutLowestScore=")) {
             rules.SetRemoveLow(v == "Yes");
         } else if (key("ThrowOutHighestScore=")) {
             rules.SetRemoveHigh(v == "Yes");
         } else if (key("DeductionForRestart=")) {
             rules.strDeduction = v;
-            ++rules.intChanges;
         } else if (key("DisplayScoreIn=")) {
             const bool hundredths = v == "Hundredths";
             rules.SetHundredths(hundredths);

@@ -68,7 +68,6 @@ ProfileItems ParseFormsProfile(const std::string& content) {
 }
 
 void ApplyFormsProfile(const ProfileItems& items, FormsRules& r) {
-    ++r.intChanges;
     r.strJudges.clear();
     r.strMinScore.clear();
     r.strMaxScore.clear();

@@ -31,21 +31,18 @@ void FormsRules::CheckEntry(const std::vector<std::string>& list, const std::str
 void FormsRules::SetTenths(bool ticked) {
     if (blnTenths == ticked) return;
     blnTenths = ticked;
-    ++intChanges;
     SetHundredths(!ticked);
 }
 
 void FormsRules::SetHundredths(bool ticked) {
     if (blnHundredths == ticked) return;
     blnHundredths = ticked;
-    ++intChanges;
     SetTenths(!ticked);
 }
 
 void FormsRules::SetRemoveLow(bool ticked) {
     if (blnRemoveLow == ticked) return;
     blnRemoveLow = ticked;
-    ++intChanges;
     SetRemoveHigh(ticked);
     if (!ticked) {
         SetTB1(kTBNone);
@@ -56,7 +53,6 @@ void FormsRules::SetRemoveLow(bool ticked) {
 void FormsRules::SetRemoveHigh(bool ticked) {
     if (blnRemoveHigh == ticked) return;
     blnRemoveHigh = ticked;
-    ++intChanges;
     SetRemoveLow(ticked);
     if (!ticked) {
         SetTB1(kTBNone);
@@ -68,7 +64,6 @@ void FormsRules::SetTB1(const std::string& entry) {
     CheckEntry(TieBreaker1Entries(), entry);
     if (strTB1 == entry) return;
     strTB1 = entry;
-    ++intChanges;
     SetTB2(kTBNone);
 }
 
@@ -76,7 +71,6 @@ void FormsRules::SetTB2(const std::string& entry) {
     CheckEntry(TieBreaker2Entries(), entry);
     if (strTB2 == entry) return;
     strTB2 = entry;
-    ++intChanges;
     if (entry == kTBAddLowest && strTB1 != kTBAddHighest) {
         Tell(kMsgTB2NeedsHighest);
         SetTB2(kTBNone);
@@ -90,7 +84,6 @@ void FormsRules::SetTB3(const std::string& entry) {
     CheckEntry(TieBreaker3Entries(), entry);
     if (strTB3 == entry) return;
     strTB3 = entry;
-    ++intChanges;
 }
 
 std::string ValidateSettingValue(std::string& text) {

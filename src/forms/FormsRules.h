@@ -71,9 +71,6 @@ public:
     // Throws RuntimeError 380 when the entry is not in the list (a list refuses a text it lacks).
     static void CheckEntry(const std::vector<std::string>& list, const std::string& entry);
 
-    // Counts the coupled changes made through the setters (a field that actually changed): the window
-    // hides its profile message on every one.
-    int intChanges = 0;
 
 private:
     void Tell(const char* text) const {
