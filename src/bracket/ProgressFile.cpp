@@ -20,20 +20,24 @@ std::string ProgressFileName(const std::string& number, const std::string& name)
     if (numberPart.empty()) numberPart = "NoNumber";
     std::string namePart = TrimBlanks(name);
     if (namePart.empty()) namePart = "NoName";
-    const std::string joined = numberPart + "_" + namePart + "_";
-    std::string fileName;
-    for (char c : joined) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127) continue;
-        switch (c) {
-        case '.': case '/': case '\\': case '*': case ' ':
-        case ':': case '?': case '"': case '<': case '>': case '|':
-            continue;
-        default:
-            fileName += c;
+    auto clean = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u < 32 || u == 127) continue;
+            switch (c) {
+            case '.': case '/': case '\\': case '*': case ' ':
+            case ':': case '?': case '"': case '<': case '>': case '|':
+                continue;
+            default:
+                out += c;
+            }
         }
-    }
-    return fileName + "Progress.imp";
+        return out;
+    };
+    // A long number or name is shortened so that the file can always be written.
+    return platform::BoundedFileName(
+        {{clean(numberPart), true}, {"_"}, {clean(namePart), true}, {"_Progress.imp"}});
 }
 
 std::string ProgressFilePath(const std::string& programFolder, const std::string& type, const DivisionDetails& d) {

@@ -1,13 +1,19 @@
 #include "TextFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,13 +53,76 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+namespace {
+
+constexpr char kTempLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempRandomLetters = 5;
+constexpr int kStaleTempSeconds = 60;
+
+// "." & name & "~" & five letters or digits.
+bool IsTempFileName(const std::string& name) {
+    const std::size_t n = name.size();
+    if (n < 3 + kTempRandomLetters || name[0] != '.' || name[n - kTempRandomLetters - 1] != '~') return false;
+    for (std::size_t i = n - kTempRandomLetters; i < n; ++i) {
+        const char c = name[i];
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letter) return false;
+    }
+    return true;
+}
+
+// Removes the temporary files an interrupted save left in the folder. A file younger than a minute may
+// belong to a save still under way (another copy of the program) and is left alone. Each folder is
+// looked at no more than once a minute.
+void RemoveStaleTempFiles(const QString& folder) {
+    static std::mutex mutex;
+    static std::map<QString, std::chrono::steady_clock::time_point> lastLook;
+    const auto now = std::chrono::steady_clock::now();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto found = lastLook.find(folder);
+        if (found != lastLook.end() && now - found->second < std::chrono::seconds(kStaleTempSeconds)) return;
+        lastLook[folder] = now;
+    }
+    const QDir dir(folder);
+    const QDateTime cutOff = QDateTime::currentDateTimeUtc().addSecs(-kStaleTempSeconds);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsTempFileName(entry.fileName().toStdString())) continue;
+        if (entry.lastModified().toUTC() > cutOff) continue;
+        QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+// Creates the temporary file beside the target, exclusively; returns its descriptor or -1.
+int CreateTempFile(const QFileInfo& target, std::string& tempPath) {
+    static std::mt19937 random{std::random_device{}()};
+    static std::mutex mutex;
+    const std::string folder = target.absolutePath().toStdString();
+    const std::string name = target.fileName().toStdString();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string letters;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            std::uniform_int_distribution<std::size_t> pick(0, sizeof kTempLetters - 2);
+            for (std::size_t i = 0; i < kTempRandomLetters; ++i) letters += kTempLetters[pick(random)];
+        }
+        tempPath = JoinPath(folder, "." + name + "~" + letters);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
 void AtomicWriteFile(const std::string& path, const std::string& bytes, bool syncToDisk) {
     const QFileInfo info(Q(path));
     if (!info.absoluteDir().exists()) throw RuntimeError(errPathNotFound);
+    RemoveStaleTempFiles(info.absolutePath());
     // Every write is checked as it happens and the data reaches the disk before the rename: a buffered
     // writer can lose a short write and still commit a truncated file.
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = CreateTempFile(info, temp);
     if (fd < 0) throw RuntimeError(errPathFileAccess);
     bool ok = true;
     std::size_t done = 0;
@@ -214,6 +283,30 @@ std::string SanitizeFileNamePart(const std::string& text) {
     std::size_t pos;
     while ((pos = out.find("..")) != std::string::npos) out.replace(pos, 2, "__");
     return out;
+}
+
+std::string BoundedFileName(const std::vector<FileNamePart>& parts) {
+    std::vector<std::string> texts;
+    std::size_t total = 0;
+    for (const auto& part : parts) {
+        texts.push_back(part.text);
+        total += part.text.size();
+    }
+    const std::size_t budget = MaxFileNameBytes - TempFileExtraBytes;
+    while (total > budget) {
+        // The longest outside-text part loses its last character (all bytes of it).
+        std::string* longest = nullptr;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].outside && !texts[i].empty() && (!longest || texts[i].size() > longest->size())) longest = &texts[i];
+        if (!longest) break;  // only fixed parts are left
+        const std::size_t before = longest->size();
+        while (!longest->empty() && (static_cast<unsigned char>(longest->back()) & 0xC0) == 0x80) longest->pop_back();
+        if (!longest->empty()) longest->pop_back();
+        total -= before - longest->size();
+    }
+    std::string name;
+    for (const auto& text : texts) name += text;
+    return name;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& relative) {

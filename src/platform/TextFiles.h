@@ -14,11 +14,27 @@ bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 
 // The one atomic writer: writes a temporary file beside the target, then renames it over the old one,
-// so a crash or a full disk leaves the previous file whole. Throws RuntimeError 76 "Path not found"
+// so a crash or a full disk leaves the previous file whole. The temporary file is hidden: "." & the
+// target's name & "~" & five letters or digits (TempFileExtraBytes more than the name). Before it
+// writes into a folder (at most once a minute per folder), temporary files of that naming left there
+// by an interrupted save, a minute old or older, are removed. Throws RuntimeError 76 "Path not found"
 // when the folder is missing, 75 "Path/File access error" for any other failure. syncToDisk=false
 // skips the flush to disk (still whole or absent after a crash of the program, not after a power cut):
 // for files rewritten many times a second, such as the current-match file.
 void AtomicWriteFile(const std::string& path, const std::string& bytes, bool syncToDisk = true);
+inline constexpr std::size_t TempFileExtraBytes = 7;
+// The longest file name the file system takes, in bytes.
+inline constexpr std::size_t MaxFileNameBytes = 255;
+
+// A file name built from fixed parts and parts of outside text (already sanitized). When the whole name
+// and the temporary file's extra bytes would exceed MaxFileNameBytes, the outside-text parts are
+// shortened, the longest first, each on a UTF-8 character boundary; the fixed parts are kept. A name
+// that fits is returned unchanged.
+struct FileNamePart {
+    std::string text;
+    bool outside = false;  // outside text, which may be shortened
+};
+std::string BoundedFileName(const std::vector<FileNamePart>& parts);
 // Renames a file over another atomically (the target is replaced). Throws RuntimeError 75 on failure.
 void RenameFile(const std::string& from, const std::string& to);
 void DeleteFileIfExists(const std::string& path);

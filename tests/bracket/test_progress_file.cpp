@@ -52,6 +52,19 @@ TEST(ProgressFile, FileNames) {
     EXPECT_EQ(Parent(ProgressFilePath("/prog", "", d)), "/prog/BracketedForms");
 }
 
+TEST(ProgressFile, ALongDivisionNumberAndNameStillSave) {
+    platform::TestServices services;
+    BracketModel model = Begun(NumberedAthletes(4), kSingleElimination);
+    model.Details.strDivisionNumber = std::string(40, '7');
+    model.Details.strDivisionName = std::string(300, 'K');
+    const std::string path = UpdateSavedBracketInfo(model, "Sparring");
+    const std::string name = path.substr(path.rfind('/') + 1);
+    EXPECT_EQ(name, std::string(40, '7') + "_" + std::string(255 - 7 - 14 - 40, 'K') + "_Progress.imp");
+    EXPECT_EQ(ReloadBracketInProcess(path).model.Details.strDivisionName, std::string(300, 'K'));
+    // Names that fit are unchanged.
+    EXPECT_EQ(ProgressFileName("12", std::string(200, 'k')), "12_" + std::string(200, 'k') + "_Progress.imp");
+}
+
 TEST(ProgressFile, LinesOfAFourAthleteDivision) {
     BracketModel model = Begun(NumberedAthletes(4), kSingleElimination);
     model.Details.strDivisionFile = "";

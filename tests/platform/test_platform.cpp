@@ -6,6 +6,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <QDir>
 
 #include <QPrinterInfo>
 
@@ -165,6 +169,63 @@ TEST_F(Files, InterruptedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(error, errPathFileAccess);
     EXPECT_EQ(ReadWholeFile(path), "old contents");
     EXPECT_EQ(ListFiles(ProgramPath("matchhistory"), ""), std::vector<std::string>{"h.txt"});
+}
+
+TEST(FileNames, LongOutsideTextIsShortenedAndFixedPartsStay) {
+    const std::string e = "\xC3\xA9";  // one character, two bytes
+    std::string twoByte;
+    for (int k = 0; k < 200; ++k) twoByte += e;
+    struct Case { const char* name; std::vector<FileNamePart> parts; std::size_t bytes; };
+    const Case cases[] = {
+        {"fits", {{"OS_", false}, {"Ann", true}, {".txt", false}}, 10},
+        {"exactly the limit", {{"a", false}, {std::string(247, 'b'), true}}, 248},
+        {"one byte over", {{"a", false}, {std::string(248, 'b'), true}}, 248},
+        {"two long parts", {{"P_", false}, {std::string(300, 'x'), true}, {"_", false}, {std::string(20, 'y'), true}, {".imp", false}}, 248},
+        {"two-byte characters", {{"X_", false}, {twoByte, true}, {"_", false}, {twoByte, true}}, 247},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = BoundedFileName(c.parts);
+        EXPECT_EQ(name.size(), c.bytes);
+        EXPECT_LE(name.size() + TempFileExtraBytes, MaxFileNameBytes);
+        EXPECT_EQ(QString::fromStdString(name).toStdString(), name);  // no character cut in two
+        EXPECT_EQ(name.rfind(c.parts.front().text, 0), 0u);  // the fixed part in front stays
+    }
+    // The longest part gives way first: the short one is kept whole.
+    const std::string mixed = BoundedFileName({{"P_", false}, {std::string(300, 'x'), true}, {"_", false},
+                                               {std::string(20, 'y'), true}, {".imp", false}});
+    EXPECT_EQ(mixed, "P_" + std::string(221, 'x') + "_" + std::string(20, 'y') + ".imp");
+}
+
+TEST_F(Files, TheLongestBoundedNameCanBeWritten) {
+    const std::string name = BoundedFileName({{"OS_", false}, {std::string(400, 'n'), true}, {".txt", false}});
+    AtomicWriteFile(Path(("matchhistory/" + name).c_str()), "x");
+    EXPECT_EQ(ReadWholeFile(Path(("matchhistory/" + name).c_str())), "x");
+}
+
+TEST_F(Files, TemporaryFilesLeftByInterruptedSavesAreRemoved) {
+    const std::string folder = ProgramPath("BracketedForms");
+    auto make = [&](const std::string& name, int ageSeconds) {
+        const std::string path = folder + "/" + name;
+        std::ofstream(path) << "partial";
+        const utimbuf times{time(nullptr) - ageSeconds, time(nullptr) - ageSeconds};
+        utime(path.c_str(), &times);
+        return path;
+    };
+    const std::string stale = make(".12_Kata_Progress.imp~aB3xZ", 3600);
+    const std::string fresh = make(".12_Kata_Progress.imp~Qw9eR", 0);    // a save that may still run
+    const std::string other = make(".notes~abcde", 3600);                  // hidden and of the naming: ours
+    const std::string mine[] = {make("notes.txt~abcde", 3600), make(".profile", 3600), make(".x~ab", 3600),
+                                make("12_Kata_Progress.imp.Ab12Cd", 3600)};
+    AtomicWriteFile(folder + "/13_Open_Progress.imp", "saved");
+    EXPECT_FALSE(FileExists(stale));
+    EXPECT_FALSE(FileExists(other));
+    EXPECT_TRUE(FileExists(fresh));
+    for (const auto& path : mine) EXPECT_TRUE(FileExists(path)) << path;
+    // The saves' own temporary files are hidden and never left behind.
+    const QStringList hidden = QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(hidden.size(), 6);
+    EXPECT_EQ(ListFiles(folder, ".imp"), std::vector<std::string>{"13_Open_Progress.imp"});
 }
 
 TEST_F(Files, MissingFilesAndFolders) {

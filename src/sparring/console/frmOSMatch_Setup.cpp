@@ -590,11 +590,15 @@ void frmOSMatch::cmdInitiate_Click() {
 
         strCurrentStep = kStepFinalize;
         const auto& now = platform::services().dateTime->Now();
-        // Outside text becomes part of a file name: it may never leave matchhistory or break the name.
-        const auto part = [](const QLineEdit* box) { return platform::SanitizeFileNamePart(Trim(BoxText(box))); };
-        strHistoryFile = platform::ProgramPath("matchhistory/OS_" + platform::FileStamp(now) + "_DIV_" +
-                                               part(txtDivision) + "_MATCH_" + part(txtMatch) + "_Blue_" +
-                                               part(txtBlueCompetitor) + "_Red_" + part(txtRedCompetitor) + ".txt");
+        // Outside text becomes part of a file name: it may never leave matchhistory or break the name,
+        // and long texts are shortened so that End Match can always write the file.
+        const auto part = [](const QLineEdit* box) {
+            return platform::FileNamePart{platform::SanitizeFileNamePart(Trim(BoxText(box))), true};
+        };
+        strHistoryFile = platform::ProgramPath(
+            "matchhistory/" + platform::BoundedFileName({{"OS_" + platform::FileStamp(now) + "_DIV_"}, part(txtDivision),
+                                                         {"_MATCH_"}, part(txtMatch), {"_Blue_"}, part(txtBlueCompetitor),
+                                                         {"_Red_"}, part(txtRedCompetitor), {".txt"}}));
         timDeviceDetect->setInterval(5000);
         timDeviceDetect->start();
         mnuBlueOnLeft->setEnabled(true);

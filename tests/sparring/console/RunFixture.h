@@ -25,6 +25,7 @@ struct MatchSetup {
     bool otZeroScores = true;  // "Reset Penalties:" follows it (the two boxes are coupled)
     bool wooSiGirok = false;
     bool playSounds = true;
+    std::string division = "12", match = "3", blue = "Ann", red = "Bo";
 };
 
 class RunConsole : public ::testing::Test {
@@ -74,10 +75,10 @@ protected:
         console->chkOTPointCeiling->setChecked(false);
         console->chkOTDeductions->setChecked(false);
         console->chkBoundaryScoring->setChecked(false);
-        Type(console->txtDivision, "12");
-        Type(console->txtMatch, "3");
-        Type(console->txtBlueCompetitor, "Ann");
-        Type(console->txtRedCompetitor, "Bo");
+        Type(console->txtDivision, s.division);
+        Type(console->txtMatch, s.match);
+        Type(console->txtBlueCompetitor, s.blue);
+        Type(console->txtRedCompetitor, s.red);
         console->sstOlympicSparring->setTabEnabled(1, true);
         console->cmdInitiate->click();
         ASSERT_FALSE(console->blnNoMatchRunning) << Messages();

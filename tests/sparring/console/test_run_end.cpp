@@ -136,6 +136,34 @@ TEST_F(RunConsole, AFailedEndMatchCanBeRetriedWithoutDoublingRows) {
               kBlue2Round1 + KeyLines("2", "0", "Match Results not displayed", "1", "0:03", true));
 }
 
+TEST_F(RunConsole, EndMatchWithLongNamesWritesItsFile) {
+    MatchSetup setup;
+    setup.division = std::string(200, 'D');
+    std::string blue;
+    for (int k = 0; k < 100; ++k) blue += "\xC3\xA9\xC3\xB6";  // 200 two-byte characters
+    setup.blue = blue;
+    setup.red = std::string(200, 'R');
+    StartMatch(setup);
+    AddPoints(1, 2);
+    services.dialogs.AnswerNext(MsgAnswer::Yes);
+    console->cmdEndMatch->click();
+
+    EXPECT_TRUE(console->blnNoMatchRunning) << Messages();
+    const std::string path = console->strHistoryFile;
+    const std::string name = path.substr(path.rfind('/') + 1);
+    EXPECT_LE(name.size() + platform::TempFileExtraBytes, platform::MaxFileNameBytes);
+    // The fixed parts stay; the names are cut on a character boundary.
+    EXPECT_EQ(name.rfind("OS_2026_03_14_09_26_53_DIV_DDD", 0), 0u) << name;
+    EXPECT_NE(name.find("_MATCH_3_Blue_\xC3\xA9\xC3\xB6"), std::string::npos) << name;
+    EXPECT_NE(name.find("_Red_RRR"), std::string::npos) << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".txt");
+    EXPECT_EQ(QString::fromStdString(name).toStdString(), name);  // whole UTF-8 characters
+    // The file holds the whole names.
+    const std::string file = platform::ReadWholeFile(path);
+    EXPECT_NE(file.find("\"Blue Player:\",\"" + blue + "\"\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\"Red Player:\",\"" + setup.red + "\"\r\n"), std::string::npos);
+}
+
 TEST_F(RunConsole, TheCurrentMatchFileFollowsThePassesWithItsPreviousCopy) {
     StartMatch();
     const std::string current = platform::ProgramPath("matchhistory/CurrentMatch/CurrentMatch.txt");
