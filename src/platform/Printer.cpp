@@ -141,6 +141,14 @@ void QtPrinter::Line(double x1, double y1, double x2, double y2) {
     painter.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
 }
 
+double QtPrinter::ScaleWidth() {
+    QPrinter& printer = Device();
+    if (!m_painter || !m_painter->isActive())
+        printer.setPageOrientation(m_orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
+                                                                               : QPageLayout::Portrait);
+    return printer.pageLayout().paintRectPixels(printer.resolution()).width() / DevicePerTwip();
+}
+
 void QtPrinter::EndDoc() {
     m_x = 0;
     m_y = 0;

@@ -50,6 +50,8 @@ public:
     virtual double TextHeight() = 0;
     // A straight line in the current ink.
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    // Width of the printable area of a page in the current orientation, in twips.
+    virtual double ScaleWidth() = 0;
     // Ends the document: what was printed goes to the printer. A document with nothing in it prints
     // nothing. The font, ink and orientation stay for the next document.
     virtual void EndDoc() = 0;
@@ -77,6 +79,7 @@ public:
     double TextWidth(const std::string& text) override;
     double TextHeight() override;
     void Line(double x1, double y1, double x2, double y2) override;
+    double ScaleWidth() override;
     void EndDoc() override;
 
 private:
@@ -135,6 +138,8 @@ public:
     double TextWidth(const std::string& text) override;
     double TextHeight() override;
     void Line(double x1, double y1, double x2, double y2) override;
+    // A Letter page less quarter-inch margins: 11,520 twips upright, 15,120 across in landscape.
+    double ScaleWidth() override { return m_orientation == PrintOrientation::Landscape ? 15120 : 11520; }
     void EndDoc() override;
 
     const std::string& FontName() const { return m_fontName; }
