@@ -18,6 +18,7 @@
 
 #include "bracket/GridLayout.h"
 #include "bracket/ProgressFile.h"
+#include "frmBracketDisp1024_768.h"
 #include "platform/Conversions.h"
 #include "platform/FlexGrid.h"
 #include "platform/FormLayout.h"
@@ -198,6 +199,9 @@ void frmBracket::ConnectHandlers() {
     connect(cmdEndDivision, &QPushButton::clicked, this, [this] { cmdEndDivision_Click(); });
     connect(cmdAdvance, &QPushButton::clicked, this, [this] { cmdAdvance_Click(); });
     connect(msfgMain, &platform::FlexGrid::Click, this, [this](int r, int c) { msfgMain_Click(r, c); });
+    connect(msfgMain, &platform::FlexGrid::Scroll, this, [this] { msfgMain_Scroll(); });
+    connect(cmdSecondDisplay, &QPushButton::clicked, this, [this] { cmdSecondDisplay_Click(); });
+    connect(cmdPrintTest, &QPushButton::clicked, this, [this] { cmdPrintTest_Click(); });
     connect(cmdBlueWinner, &QPushButton::clicked, this, [this] { cmdBlueWinner_Click(); });
     connect(cmdRedWinner, &QPushButton::clicked, this, [this] { cmdRedWinner_Click(); });
     connect(cmdCancelMatch, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { EndCurrentMatch(); }); });
@@ -282,17 +286,37 @@ void frmBracket::ShowStage(int tab) {
 void frmBracket::SelectWindowTab(int tab) { SelectOnlyTab(sstBracket, tab); }
 
 void frmBracket::ShowDisplayTab(int tab) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(DisplayMember("sstMain"))) SelectOnlyTab(tabs, tab);
+    if (frmBracketDisp1024_768* display = ShownDisplay()) display->ShowOnlyTab(tab);
 }
 
-QWidget* frmBracket::DisplayMember(const char* name) const {
-    if (!blnDisplayShown || !objDisplayForm) return nullptr;
-    return objDisplayForm->findChild<QWidget*>(QLatin1String(name));
+frmBracketDisp1024_768* frmBracket::ShownDisplay() const { return blnDisplayShown ? objDisplayForm.data() : nullptr; }
+
+void frmBracket::cmdSecondDisplay_Click() {
+    platform::RunGuarded([this] {
+        if (frmBracketDisp1024_768* shown = ShownDisplay()) shown->close();
+        blnDisplayShown = true;
+        // The one display of the program, loaded afresh when it is not open; it serves the window that
+        // showed it last.
+        frmBracketDisp1024_768& display = BracketDisplay();
+        objDisplayForm = &display;
+        connect(&display, &frmBracketDisp1024_768::Closed, this, &frmBracket::DisplayClosed, Qt::UniqueConnection);
+        display.frmCaller = this;
+        display.show();
+    });
+}
+
+void frmBracket::DisplayClosed() {
+    blnDisplayShown = false;
+    objDisplayForm = nullptr;
 }
 
 void frmBracket::UpdateBracketDisplay() {
-    if (!blnDisplayShown || !objDisplayForm) return;
-    // The display window copies msfgMain cell by cell (UpdateBracketGrid); it is not part of this build yet.
+    if (frmBracketDisp1024_768* display = ShownDisplay()) display->UpdateBracketGrid(*msfgMain);
+}
+
+void frmBracket::msfgMain_Scroll() {
+    if (frmBracketDisp1024_768* display = ShownDisplay())
+        display->SetTopRow(static_cast<std::int16_t>(msfgMain->TopRow()));
 }
 
 void frmBracket::ForceBracketUpdate() { UpdateBracketDisplay(); }
@@ -357,10 +381,12 @@ void frmBracket::closeEvent(QCloseEvent* event) {
         [this] {
             timWinnerBlue->stop();
             timWinnerRed->stop();
-            if (blnDisplayShown) {
-                blnDisplayShown = false;
-                if (objDisplayForm) objDisplayForm->close();
+            // The display goes with the window that drives it; one that another bracket window has
+            // shown since stays with that window.
+            if (frmBracketDisp1024_768* display = ShownDisplay()) {
+                if (!display->frmCaller || display->frmCaller == this) display->close();
             }
+            DisplayClosed();
             if (IsSparring() && OnSparringBracketClosed) OnSparringBracketClosed();
         },
         [](const platform::RuntimeError& e) {

@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class frmBracketDisp1024_768;
 class frmBracketMatch;
 
 namespace platform {
@@ -43,9 +44,14 @@ public:
     // Set by the sparring console on its own bracket window: run when that window closes, so that the
     // console's next "View Bracket" creates a new one.
     std::function<void()> OnSparringBracketClosed;
-    // The bracket display on the second monitor once this window has shown it; driven by control name.
+    // Set by the sparring console on its own bracket window: the hand-off of a started match to the
+    // console's SetCurrentMatch (division, match number, Blue athlete, Red athlete).
+    std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>
+        SetConsoleCurrentMatch;
+    // The bracket display on the second monitor once this window has shown it. The display clears both
+    // when it is closed, so a closed display is never pushed to.
     bool blnDisplayShown = false;
-    QPointer<QWidget> objDisplayForm;
+    QPointer<frmBracketDisp1024_768> objDisplayForm;
 
     // ---- Read access to the division ----
     const bracket::BracketModel& Bracket() const { return m_model; }
@@ -116,6 +122,10 @@ private:
     void cmdRedWinner_Click();
     void timWinnerBlue_Timer();
     void timWinnerRed_Timer();
+    void cmdSecondDisplay_Click();
+    void msfgMain_Scroll();
+    void cmdPrintTest_Click();
+    void DisplayClosed();
 
     // Steps of the handlers.
     void BeginDivision();
@@ -140,7 +150,8 @@ private:
     void ShowStage(int intTab);
     void SelectWindowTab(int intTab);
     void ShowDisplayTab(int intTab);
-    QWidget* DisplayMember(const char* name) const;
+    // The display this window has shown, while it is open; nullptr otherwise.
+    frmBracketDisp1024_768* ShownDisplay() const;
 
     bool IsSparring() const;
     // The setup boxes into the model's division details, read each time they matter.

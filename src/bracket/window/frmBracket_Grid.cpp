@@ -2,10 +2,12 @@
 // athletes' texts, the places and the highlight of the matches ready to be called.
 #include <QComboBox>
 
+#include "bracket/BracketPrintout.h"
 #include "bracket/GridLayout.h"
 #include "frmBracket.h"
 #include "platform/FlexGrid.h"
 #include "platform/FormLayout.h"
+#include "platform/Guard.h"
 #include "platform/Services.h"
 
 namespace {
@@ -122,4 +124,30 @@ void frmBracket::cboRoundView_Click() {
     DisplayWinnersInMain();
     platform::services().yield->Yield();
     UpdateBracketDisplay();
+}
+
+// ---- "Print Bracket" ------------------------------------------------------------------------------------
+
+void frmBracket::cmdPrintTest_Click() {
+    // A printer that is missing or refuses the job stops the printout with the standard message.
+    platform::RunGuarded([this] {
+        bracket::PrintGrid grid;
+        grid.Resize(msfgMain->Rows(), msfgMain->Cols());
+        grid.strFontName = msfgMain->font().family().toStdString();
+        for (int r = 0; r < grid.intRows; ++r) grid.rowHeights[static_cast<std::size_t>(r)] = msfgMain->RowHeight(r);
+        for (int c = 0; c < grid.intCols; ++c) grid.colWidths[static_cast<std::size_t>(c)] = msfgMain->ColWidth(c);
+        for (int r = 0; r < grid.intRows; ++r) {
+            for (int c = 0; c < grid.intCols; ++c) {
+                bracket::PrintGrid::Cell& cell = grid.At(r, c);
+                cell.strText = msfgMain->TextMatrix(r, c);
+                const QColor back = msfgMain->CellBackColor(r, c);
+                if (back.isValid()) cell.back = platform::PrintColor{back.red(), back.green(), back.blue()};
+            }
+        }
+        SyncDetails();
+        const bracket::DivisionDetails& d = m_model.Details;
+        bracket::PrintBracket(*platform::services().printer, grid, m_model.intVisibleCols,
+                              {d.strDivisionNumber, d.strDivisionName, d.strBracketSeedingType,
+                               d.strBracketEliminationType});
+    });
 }

@@ -1,11 +1,13 @@
 // The match opened from the bracket grid: the one-match dialog, recording and clearing its winner, the
 // "Match" tab with its winner buttons and blink, and starting and ending a match.
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "frmBracket.h"
+#include "frmBracketDisp1024_768.h"
 #include "frmBracketMatch.h"
 #include "platform/FlexGrid.h"
 #include "platform/Guard.h"
@@ -24,12 +26,6 @@ QString NameLines(const bracket::BracketModel& model, int match, int position) {
     const auto& t = model.MatchArray;
     return QString::fromStdString(bracket::AthleteLinesText(t.Get(match, c), t.Get(match, c + 1), t.Get(match, c + 2)))
         .replace("\r\n", "\n");
-}
-
-void SetNameBox(QWidget* box, const QString& text, const QColor& side) {
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) edit->setPlainText(text);
-    platform::SetForeColor(box, kWhite);
-    platform::SetBackColor(box, side);
 }
 
 }  // namespace
@@ -121,11 +117,8 @@ void frmBracket::StartTheMatch() {
     txtBluePlayerName->setPlainText(blue);
     txtRedPlayerName->setPlainText(red);
 
-    if (blnDisplayShown && objDisplayForm) {
-        if (QWidget* box = DisplayMember("txtBluePlayerName")) SetNameBox(box, blue, kBlue);
-        if (QWidget* frame = DisplayMember("frameBlue")) platform::SetBackColor(frame, kBlue);
-        if (QWidget* box = DisplayMember("txtRedPlayerName")) SetNameBox(box, red, kRed);
-        if (QWidget* frame = DisplayMember("frameRed")) platform::SetBackColor(frame, kRed);
+    if (frmBracketDisp1024_768* display = ShownDisplay()) {
+        display->ShowCurrentMatch(blue, red);
         ShowDisplayTab(2);
         platform::services().yield->Yield();
     }
@@ -134,10 +127,15 @@ void frmBracket::StartTheMatch() {
 }
 
 void frmBracket::HandOffToConsole(int intMatch) {
-    // The one place where a sparring bracket hands its match to the console: division number, match
-    // number and both athletes (lines joined by "_") into the console's SetCurrentMatch, then the
-    // window minimises. The console link comes with the bracket display and printing.
-    (void)intMatch;
+    // Division number as typed, the match number, and both athletes with their lines joined by "_".
+    const auto& t = m_model.MatchArray;
+    const auto side = [&t, intMatch](int position) {
+        const int c = bracket::MatchCol::PositionStart(position);
+        return bracket::AthleteConsoleText(t.Get(intMatch, c), t.Get(intMatch, c + 1), t.Get(intMatch, c + 2));
+    };
+    if (SetConsoleCurrentMatch)
+        SetConsoleCurrentMatch(txtDivisionNumber->text().toStdString(), std::to_string(intMatch), side(1), side(2));
+    showMinimized();
 }
 
 void frmBracket::EndCurrentMatch() {
@@ -171,8 +169,6 @@ void frmBracket::timWinnerRed_Timer() { WinnerBlinkTick(2); }
 void frmBracket::WinnerBlinkTick(int position) {
     QTimer* timer = position == 1 ? timWinnerBlue : timWinnerRed;
     const QColor side = position == 1 ? kBlue : kRed;
-    const char* frameName = position == 1 ? "frameBlue" : "frameRed";
-    const char* boxName = position == 1 ? "txtBluePlayerName" : "txtRedPlayerName";
     if (m_intWinnerFlashCount > 6) {
         timer->stop();
         return;
@@ -190,7 +186,8 @@ void frmBracket::WinnerBlinkTick(int position) {
             platform::SetForeColor(box, kWhite);
         }
     };
-    swap(findChild<QWidget*>(frameName), findChild<QWidget*>(boxName));
-    swap(DisplayMember(frameName), DisplayMember(boxName));
+    if (position == 1) swap(frameBlue, txtBluePlayerName);
+    else swap(frameRed, txtRedPlayerName);
+    if (frmBracketDisp1024_768* display = ShownDisplay()) swap(display->SideFrame(position), display->SideNameBox(position));
     ++m_intWinnerFlashCount;
 }

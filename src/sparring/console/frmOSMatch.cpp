@@ -274,6 +274,16 @@ void frmOSMatch::cmdViewBracket_Click() {
                 // the console was last opened does not orphan the newer one.
                 if (console && console->frmSparringBracket == window) console->m_blnBracketDisplay = false;
             };
+            window->SetConsoleCurrentMatch = [window = QPointer<frmBracket>(window)](auto&&... match) {
+                // A console closed since is loaded again for the match, and takes this bracket back.
+                frmOSMatch* console = LoadedConsole();
+                if (!console) {
+                    console = &ShowConsole();
+                    console->frmSparringBracket = window.data();
+                    console->m_blnBracketDisplay = true;
+                }
+                console->SetCurrentMatch(match...);
+            };
             window->HideSecondDisplay();
             window->show();
             m_blnBracketDisplay = true;

@@ -1,0 +1,88 @@
+// "Print Bracket": the bracket grid as the official sees it, through the recording printer and once
+// into a PDF file; a printer that fails is reported and the division goes on.
+#include <QFile>
+
+#include "BracketWindowFixture.h"
+
+namespace {
+
+const platform::PrintColor kBlue{0, 0, 255}, kRed{255, 0, 0};
+
+const platform::RecordingPrinter::PlacedText* Printed(const platform::RecordingPrinter::Document& doc,
+                                                      const std::string& text) {
+    for (const auto& t : doc.Texts)
+        if (t.Text == text) return &t;
+    return nullptr;
+}
+
+TEST_F(BracketWindowTest, PrintBracketPrintsTheCurrentViewInLandscape) {
+    NumberedAthletes(2);
+    Setup("5", "Pair", "Standard BYE System", "Single Elimination");
+    Begin();
+    Button("cmdPrintTest")->click();
+    EXPECT_TRUE(TakeMessages().empty());
+
+    ASSERT_EQ(services.printer.Documents().size(), 1u);
+    const auto& doc = services.printer.Documents()[0];
+    EXPECT_EQ(doc.Orientation, platform::PrintOrientation::Landscape);
+    const std::string ten(10, ' ');
+    EXPECT_EQ(doc.TextLines[0], "Division:  5" + ten + "Division Name:  Pair" + ten +
+                                    "Bracket Seeding Type:  Standard BYE System" + ten +
+                                    "Bracket Elimination Type:  Single Elimination" + ten);
+    EXPECT_EQ(doc.Texts[0].FontName, Main()->font().family().toStdString());
+
+    // The final's two athletes in their side's ink, emphasised; the round view's rows only.
+    const auto* blue = Printed(doc, "1 - F1 L1");
+    const auto* red = Printed(doc, "2 - F2 L2");
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(blue->Color, kBlue);
+    EXPECT_TRUE(blue->Bold);
+    EXPECT_EQ(red->Color, kRed);
+    EXPECT_EQ(blue->Y, red->Y);
+    EXPECT_LT(blue->X, red->X);
+    int shownRows = 0;
+    for (int r = 0; r < Main()->Rows(); ++r) shownRows += Main()->RowHeight(r) > 0;
+    EXPECT_EQ(static_cast<int>(doc.TextLines.size()), 2 + shownRows);  // the header and a blank line first
+}
+
+TEST_F(BracketWindowTest, AWideBracketIsScaledToThePage) {
+    window->resize(3000, 900);  // a grid far wider than a landscape page
+    QApplication::processEvents();
+    NumberedAthletes(40);
+    Begin();
+    Button("cmdPrintTest")->click();
+    ASSERT_EQ(services.printer.Documents().size(), 1u);
+    const auto& doc = services.printer.Documents()[0];
+    double right = 0;
+    for (std::size_t i = 2; i < doc.Texts.size(); ++i) right = std::max(right, doc.Texts[i].X);
+    EXPECT_LT(doc.Texts[2].FontSize, 6);
+    EXPECT_LE(right, services.printer.ScaleWidth());
+}
+
+TEST_F(BracketWindowTest, APrinterFailureIsReportedAndTheDivisionGoesOn) {
+    NumberedAthletes(2);
+    Begin();
+    services.printer.Fail = true;
+    Button("cmdPrintTest")->click();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error 482 : Printer error occurred."});
+    EXPECT_TRUE(services.printer.Documents().empty());
+    EXPECT_EQ(TabState(Tabs()), "1/1");
+}
+
+TEST_F(BracketWindowTest, PrintBracketWritesAPdfThroughTheRealPrinter) {
+    NumberedAthletes(8);
+    Begin();
+    const std::string path = services.ProgramFolder() + "/bracket.pdf";
+    platform::QtPrinter pdf(path);
+    platform::services().printer = &pdf;
+    Button("cmdPrintTest")->click();
+    platform::services().printer = &services.printer;
+    EXPECT_TRUE(TakeMessages().empty());
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    EXPECT_GT(file.size(), 1000);
+}
+
+}  // namespace
