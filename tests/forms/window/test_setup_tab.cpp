@@ -132,6 +132,24 @@ TEST_F(SetupTab, CompetitorListAddUpdateClearAndChoose) {
     Button("cmdClearCompList")->click();
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"0", ""}));
     EXPECT_TRUE(TakeMessages().empty());
+
+    // After a clear: the "0" row chooses slot 1; the empty row slot 2, which Update fills behind a blank
+    // slot 1, so the name is not listed until "Add New" fills slot 1.
+    auto clickRow = [&](int row) {
+        QTest::mouseClick(Competitors()->viewport(), Qt::LeftButton, {},
+                          Competitors()->visualItemRect(Competitors()->item(row, 0)).center());
+    };
+    clickRow(0);
+    EXPECT_EQ(Text("txtNewCompetitor"), "0");
+    EXPECT_EQ(division.intEditCompetitorRow, 1);
+    clickRow(1);
+    EXPECT_EQ(division.intEditCompetitorRow, 2);
+    Box("txtNewCompetitor")->setText("Fay");
+    Button("cmdUpdateComp")->click();
+    EXPECT_EQ(division.strCompetitorList[2][1], "Fay");
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"0", ""}));
+    add("Gus");
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"Gus", "Fay"}));
 }
 
 TEST_F(SetupTab, ProfileSaveWritesTheBytesInsideItsFolder) {
