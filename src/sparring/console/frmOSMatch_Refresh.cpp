@@ -14,7 +14,10 @@
 #include "platform/Conversions.h"
 #include "platform/Guard.h"
 #include "platform/TextFiles.h"
+#include "sparring/display/MatchHistoryTable.h"
 #include "sparring/display/SecondDisplayRefresh.h"
+#include "sparring/display/frmCurrentMatchHistory.h"
+#include "sparring/display/frmPriorMatchHistory.h"
 #include "sparring/display/frmOSDisp1024_768.h"
 #include "sparring/display/frmOSDisp640_480.h"
 #include "sparring/display/frmOSDisp800_600.h"
@@ -120,6 +123,9 @@ void frmOSMatch::InitDisplays() {
     m_secondDisplay = std::make_unique<display::SecondDisplayRefresh>();
     chkDispMonitor_Click();  // the display settings stay off until the box is ticked
     connect(chkDispMonitor, &QCheckBox::toggled, this, [this] { platform::RunGuarded([this] { chkDispMonitor_Click(); }); });
+    connect(cmdReviewScore, &QPushButton::clicked, this, [this] { cmdReviewScore_Click(); });
+    connect(mnuDisplayMatchHistory, &QAction::triggered, this,
+            [this] { platform::RunGuarded([this] { mnuDisplayMatchHistory_Click(); }); });
     connect(cmdDispMonitor, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { cmdDispMonitor_Click(); }); });
 }
 
@@ -159,4 +165,48 @@ void frmOSMatch::cmdDispMonitor_Click() {
     if (blnScoreOver99Sent) window->ScoreOver99();
     if (!FraAltTimer->isHidden()) window->ShowAltTimerFrame(Caption(FraAltTimer));
     RefreshMatchDisplay();
+}
+
+// ---- Match histories ---------------------------------------------------------------------------
+
+void frmOSMatch::cmdReviewScore_Click() {
+    platform::RunGuarded([this] {
+        ClearDisplayCountLabel();
+        blnCountUpRunning = false;  // ends an injury or time-out count-up
+        mnuTestRemap->setEnabled(true);
+        objAltTimer->EndTimer();
+        HideAltTimerFrames();
+        objOSScore->StopScore();
+        objMatchTimer->StopTimer();
+        if (Caption(cmdMainTimer) != "Resume Match") SetCaption(cmdMainTimer, "Start / Resume");
+        RefreshMatchDisplay();
+        MatchHistoryTable.assign(1, ScoringRow{});
+        objOSScore->GetCurrentHistoryArray(MatchHistoryTable);
+
+        frmCurrentMatchHistory history(this);
+        history.blnBestOf3 = blnBestOf3Mode;
+        history.dblRoundOneWinner = dblRound1Winner;
+        history.dblRoundTwoWinner = dblRound2Winner;
+        history.dblRoundThreeWinner = dblRound3Winner;
+        history.strRoundOneWinRule = strRound1WinRule;
+        history.strRoundTwoWinRule = strRound2WinRule;
+        history.strRoundThreeWinRule = strRound3WinRule;
+        history.strDivision = Text(txtDivision);
+        history.strMatch = Text(txtMatch);
+        history.strBluePlayer = Text(txtBlueCompetitor);
+        history.strRedPlayer = Text(txtRedCompetitor);
+        history.dblMatchWinner = dblMatchWinnerCode;
+        history.strMatchWinRule = dblMatchWinnerCode != 0 ? Text(txtWinningMessage) : std::string();
+        history.strPunchValue = Text(txtPunchValue);
+        history.strBodyKickValue = Text(txtBodyKickValue);
+        history.strHeadKickValue = Text(txtHeadKickValue);
+        history.strHandlePenalties = Text(cboHandlePenalties);
+        history.ShowModal();
+        cmdMainTimer->setFocus();
+    });
+}
+
+void frmOSMatch::mnuDisplayMatchHistory_Click() {
+    frmPriorMatchHistory history(this);
+    history.ShowModal();
 }
