@@ -183,39 +183,39 @@ void frmForms::BuildScoringTab(QWidget* tab) {
 
     fraJudgeScores = Frame(tab, "fraJudgeScores", "Judge's Scores", 240, 480 + top, 13815, 2895);
     chkIncludeDeduction =
-        CheckBox(fraJudgeScores, "chkIncludeDeduction", "Include Restart Deduction", false, 240, 480, 1815, 615);
+        CheckBox(fraJudgeScores, "chkIncludeDeduction", "Include Restart Deduction", false, 240, 480, 2175, 615);
     const char* headings[6] = {"1", "2", "3", "4", "5", "Total"};
     for (int i = 0; i < 6; ++i) {
-        const int left = i < 5 ? 2280 + i * 1200 : 8280;
-        lblJudges[i] = Label(fraJudgeScores, QString("lblJudges_%1").arg(i), headings[i], left, 360, i < 5 ? 975 : 1335, 255);
+        const int left = i < 5 ? 2640 + i * 1080 : 8040;
+        lblJudges[i] = Label(fraJudgeScores, QString("lblJudges_%1").arg(i), headings[i], left, 360, i < 5 ? 915 : 1215, 255);
         lblJudges[i]->setAlignment(Qt::AlignCenter);
     }
     QLineEdit** boxes[5] = {&txtJudge1, &txtJudge2, &txtJudge3, &txtJudge4, &txtJudge5};
     for (int i = 0; i < 5; ++i) {
-        *boxes[i] = TextBox(fraJudgeScores, QString("txtJudge%1").arg(i + 1), "", 2280 + i * 1200, 600, 975, 615);
+        *boxes[i] = TextBox(fraJudgeScores, QString("txtJudge%1").arg(i + 1), "", 2640 + i * 1080, 600, 915, 615);
         (*boxes[i])->setFont(ControlsFont(24));
         (*boxes[i])->setAlignment(Qt::AlignCenter);
     }
-    txtTotalScore = TextBox(fraJudgeScores, "txtTotalScore", "", 8280, 600, 1335, 615);
+    txtTotalScore = TextBox(fraJudgeScores, "txtTotalScore", "", 8040, 600, 1215, 615);
     txtTotalScore->setFont(ControlsFont(24));
     txtTotalScore->setAlignment(Qt::AlignCenter);
     txtTotalScore->setReadOnly(true);
-    cmdRecord = Button(fraJudgeScores, "cmdRecord", "Record", 9840, 600, 1335, 615);
+    cmdRecord = Button(fraJudgeScores, "cmdRecord", "Record", 9480, 600, 1455, 615);
     chkSkipDisplayMonitor =
         CheckBox(fraJudgeScores, "chkSkipDisplayMonitor", "Skip Display Monitor", false, 11400, 360, 2175, 375);
     cmdDispFinal = Button(fraJudgeScores, "cmdDispFinal", "Display Final Results", 11400, 840, 2175, 375);
-    lblMessage = Label(fraJudgeScores, "lblMessage", "", 240, 1320, 9375, 255);
-    lblDispScore = Label(fraJudgeScores, "lblDispScore", "Displaying Scores...Please Wait!", 9840, 1320, 3615, 255);
+    lblMessage = Label(fraJudgeScores, "lblMessage", "", 240, 1275, 8895, 255);
+    lblDispScore = Label(fraJudgeScores, "lblDispScore", "Displaying Scores...Please Wait!", 9480, 1275, 3615, 255);
     QFont bold = lblDispScore->font();
     bold.setBold(true);
     lblDispScore->setFont(bold);
     lblDispScore->setVisible(false);
-    lblTiesMessage = Label(fraJudgeScores, "lblTiesMessage", "", 240, 1680, 11055, 495);
+    lblTiesMessage = Label(fraJudgeScores, "lblTiesMessage", "", 240, 1560, 10935, 735);
     lblTiesMessage->setWordWrap(true);
     lblTiesMessage->setVisible(false);
     cmdRevertPreRerun = Button(fraJudgeScores, "cmdRevertPreRerun", "Revert to Pre-Rerun Scores", 11400, 1680, 2175, 735);
     cmdRevertPreRerun->setVisible(false);
-    chkRerunTies = CheckBox(fraJudgeScores, "chkRerunTies", "Rerun Ties Only.", false, 240, 2280, 2175, 375);
+    chkRerunTies = CheckBox(fraJudgeScores, "chkRerunTies", "Rerun Ties Only.", false, 240, 2400, 2175, 375);
     chkRerunTies->setVisible(false);
 
     fraCurrent = Frame(tab, "fraCurrent", "Current Competitor", 240, 3480 + top, 11535, 975);
@@ -338,6 +338,7 @@ frmForms& ShowScoredForms() {
         window = new frmForms(ScoredFormsDivision());
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
+    if (window->isMinimized()) window->showNormal();
     window->show();
     window->raise();
     window->activateWindow();

@@ -135,10 +135,10 @@ void frmForms::TechTo800x440() {
         {cmdEndDivision, 9840, 2760, 1695, 495, true},
         {fraCompetitors, 120, 3360, 11415, 2055, true},
         {msfgResults, 0, 360, 11415, 1695, false},
-        // Not in the fixed table: the precision row moves up beside the deduction, inside its frame.
-        {lblSettings[10], 3240, 1440, 1095, 195, false},
-        {chkTenths, 4320, 1440, 615, 195, false},
-        {chkHundredths, 4920, 1440, 840, 195, false},
+        // Not in the fixed table: the two precision boxes move up beside the deduction, inside their frame
+        // (their label has no room there and is hidden below).
+        {chkTenths, 3360, 1440, 900, 195, false},
+        {chkHundredths, 4320, 1440, 1335, 195, false},
     };
     // The tab control: its height first, then its font (name only), then its place.
     SSTabMain->resize(SSTabMain->width(), Px(5535));
@@ -148,6 +148,7 @@ void frmForms::TechTo800x440() {
     // normal layout.
     fraFile->setVisible(false);
     fraDiv->setVisible(false);
+    lblSettings[10]->setVisible(false);
 
     cmdSaveFormsProfile->setText("Save");
     resize(Px(12045), Px(6540));
