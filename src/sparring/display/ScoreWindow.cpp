@@ -137,7 +137,6 @@ void ScoreWindow::Build() {
     for (int i = 0; i < L.buttons; ++i) {
         QPushButton* b = Button(fraScoringHistory, QString("cScore_%1").arg(i), "", m + (i % 4) * L.buttonWidth,
                                 240 + (i / 4) * L.buttonHeight, L.buttonWidth, L.buttonHeight);
-        b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFont(buttonFont);
         platform::SetBackColor(b, kWhite);

@@ -324,3 +324,23 @@ TEST_F(HistoryWindows, TheConsoleMenuOpensThePriorWindow) {
     Action("mnuDisplayMatchHistory")->trigger();
     EXPECT_TRUE(seen);
 }
+
+TEST_F(HistoryWindows, ReviewAfterADecisionCarriesTheWinningMessage) {
+    StartMatch();
+    TakeMessages();
+    Button("cmdBlueByKO")->click();
+    std::string result;
+    double winner = 0;
+    bool seen = false;
+    WhenOpen<frmCurrentMatchHistory>(
+        [&](frmCurrentMatchHistory& w) {
+            result = w.strMatchWinRule;
+            winner = w.dblMatchWinner;
+        },
+        &seen);
+    Button("cmdReviewScore")->click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(winner, 1);
+    EXPECT_EQ(result, "Winner is Blue by K.O. ");
+    EXPECT_EQ(Str(Button("cmdMainTimer")->text()), "Resume Match");
+}
