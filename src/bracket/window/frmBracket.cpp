@@ -59,6 +59,11 @@ QPlainTextEdit* NameBox(QWidget* parent, const char* name) {
     box->setFrameShape(QFrame::NoFrame);
     box->setFont(ControlsFont(36));
     box->setFocusPolicy(Qt::NoFocus);
+    // The side colours are the colours of the text area itself.
+    box->setBackgroundRole(QPalette::Base);
+    box->setForegroundRole(QPalette::Text);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
 }
 

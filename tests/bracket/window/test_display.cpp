@@ -124,6 +124,11 @@ TEST_F(BracketDisplayTest, AStartedMatchShowsOnTheCurrentMatchPageAndItsWinnerBl
     EXPECT_EQ(platform::BackColor(blueBox), blue);
     EXPECT_EQ(platform::ForeColor(redBox), white);
     EXPECT_EQ(platform::BackColor(display->findChild<QGroupBox*>("frameRed")), red);
+    // The text areas themselves are painted in the side colours, on the display and in the window.
+    for (QPlainTextEdit* box : {blueBox, Find<QPlainTextEdit>("txtBluePlayerName")}) {
+        const QImage shot = box->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() - 4, shot.height() - 4), blue);
+    }
     // Red stands on the left of the display.
     EXPECT_LT(display->findChild<QGroupBox*>("frameRed")->x(), display->findChild<QGroupBox*>("frameBlue")->x());
 
