@@ -249,3 +249,39 @@ TEST_F(RunConsole, ThePriorHistoryMenuIsOffWhileTheClockRuns) {
     EXPECT_FALSE(enabledWhileRunning);
     EXPECT_TRUE(console->mnuDisplayMatchHistory->isEnabled());
 }
+
+TEST_F(ScoreWindows, TheLargeLayoutShowsBarsRoundsWonAndTheRoundWinner) {
+    frmOSDisp1024_768 w;
+    display::SecondDisplayRefresh refresh;
+    display::SecondDisplayValues v;
+    v.MainTimer = "1:05";
+    v.AltTimer = "0:30";
+    v.BluePenalty = -1.5;
+    v.RedPenalty = -6;
+    v.PenaltyLimit = 4;
+    v.Round = "W";
+    v.RoundsWonBlue = 2;
+    v.RoundsWonRed = 1;
+    v.CurrentRoundWinner = 1;
+    v.CurrentRoundWinRule = "Point Spread";
+    v.JudgeScoring = "Display all judge scoring";
+    bool sent = false;
+    refresh.Run(w, v, *console->objOSScore, sent);
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(Cap(w.lblMainTimer), "1:05");
+    EXPECT_EQ(Cap(w.lblAltTimer), "0:30");
+    EXPECT_EQ(Cap(w.lblBluePenalty), "1.5");
+    EXPECT_EQ(w.pbBluePenalty->value(), 25);
+    EXPECT_EQ(Cap(w.lblRedPenalty), "6");
+    EXPECT_EQ(w.pbRedPenalty->value(), 100);
+    EXPECT_EQ(Cap(w.lblRound), "W");
+    EXPECT_EQ(Cap(w.lblBlueRoundsWon), "2");
+    EXPECT_EQ(Cap(w.lblRedRoundsWon), "1");
+    EXPECT_FALSE(w.txtRoundWinningMessage->isHidden());
+    EXPECT_EQ(Str(w.txtRoundWinningMessage->text()), "Blue wins by:  Point Spread");
+    EXPECT_EQ(frmOSMatch::BackColor(w.txtRoundWinningMessage), QColor(0, 0, 255));
+    EXPECT_EQ(frmOSMatch::ForeColor(w.txtRoundWinningMessage), QColor(255, 255, 255));
+    v.PenaltyLimit = 0;
+    refresh.Run(w, v, *console->objOSScore, sent);
+    EXPECT_EQ(w.pbRedPenalty->value(), 0);
+}
