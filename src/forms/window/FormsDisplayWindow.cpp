@@ -23,6 +23,17 @@ constexpr int kTabStrip = 360;
 const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);
 
+// A text box paints its text area from the palette's Base and Text roles.
+void PaintTextBox(QPlainTextEdit* box, const QColor& fore, const QColor& back) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::Text, fore);
+    p.setColor(QPalette::WindowText, fore);
+    box->setPalette(p);
+    box->viewport()->setPalette(p);
+}
+
 QPlainTextEdit* BigTextBox(QWidget* parent, const char* name, int l, int t, int w, int h) {
     auto* box = Make<QPlainTextEdit>(parent, name, l, t, w, h);
     box->setReadOnly(true);
@@ -76,8 +87,7 @@ frmFormsDisp1024_768::frmFormsDisp1024_768(QWidget* parent) : FormsDisplayWindow
     txtCurrentAthlete = BigTextBox(fraAd, "txtCurrentAthlete", 240, 360, 14055, 8895);
     txtCurrentAthlete->setVisible(false);
     txtCurrentAthlete->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
-    platform::SetForeColor(txtCurrentAthlete, kWhite);
-    platform::SetBackColor(txtCurrentAthlete, kBlue);
+    PaintTextBox(txtCurrentAthlete, kWhite, kBlue);
     fraComp = Frame(page[1], "fraComp", "Competitor Results ", 120, 600 - kTabStrip, 14535, 9495);
     lblScoreDisplay = Make<QLabel>(fraComp, "lblScoreDisplay", 240, 960, 14055, 8415);
     lblScoreDisplay->setAlignment(Qt::AlignCenter);
@@ -92,10 +102,7 @@ frmFormsDisp1024_768::frmFormsDisp1024_768(QWidget* parent) : FormsDisplayWindow
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
     // A failing statement of the load is skipped; a missing picture leaves the logo empty.
-    platform::SkipOnFailure([this] {
-        platform::SetForeColor(txtFinalResults, kWhite);
-        platform::SetBackColor(txtFinalResults, kBlue);
-    });
+    platform::SkipOnFailure([this] { PaintTextBox(txtFinalResults, kWhite, kBlue); });
     platform::SkipOnFailure([this] {
         imgLogo->setScaledContents(true);
         QPixmap logo;
@@ -118,7 +125,6 @@ frmFormsDisp800_600::frmFormsDisp800_600(QWidget* parent) : FormsDisplayWindow(p
     txtFinalResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtFinalResults->setLineWrapMode(QPlainTextEdit::NoWrap);
     StyleFrames(this);
-    platform::SetForeColor(txtFinalResults, kWhite);
-    platform::SetBackColor(txtFinalResults, kBlue);
+    PaintTextBox(txtFinalResults, kWhite, kBlue);
     ShowOnlyTab(0);
 }

@@ -60,7 +60,9 @@ TEST_F(DisplayTest, DisplayNowOpensTheLargeDisplayOnItsLogo) {
     EXPECT_EQ(Str(display->windowTitle()), "Tarnivel 2023 - Scored Forms");
     EXPECT_EQ(TabState(display->sstMain), "0/0");
     EXPECT_FALSE(display->txtCurrentAthlete->isVisibleTo(display));
-    EXPECT_EQ(platform::BackColor(display->txtFinalResults), kBlue);
+    EXPECT_EQ(display->txtFinalResults->viewport()->palette().color(QPalette::Base), kBlue);
+    EXPECT_EQ(display->txtFinalResults->palette().color(QPalette::Text), QColor(255, 255, 255));
+    EXPECT_EQ(display->txtCurrentAthlete->viewport()->palette().color(QPalette::Base), kBlue);
 
     // The current competitor follows onto the display.
     Box("txtCurrentComp")->setText("17 - Ann - Lee");
