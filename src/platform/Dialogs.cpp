@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -28,14 +29,40 @@ static void PrepareBox(QMessageBox& box, const std::string& text, MsgIcon icon, 
                                                : QMessageBox::NoIcon);
 }
 
+namespace {
+
+// A Yes/No question has no cancel: only Yes or No answers it. Escape does nothing (a stray Escape must
+// not take back a round winner), the window offers no close box and a request to close it is refused.
+class YesNoBox final : public QMessageBox {
+public:
+    explicit YesNoBox(QWidget* parent) : QMessageBox(parent) {
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    void reject() override {}  // Escape's other way out of a dialog
+};
+
+}  // namespace
+
 MsgAnswer QtDialogs::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
-    PrepareBox(box, text, icon, title);
     if (buttons == MsgButtons::YesNo) {
+        YesNoBox box(QApplication::activeWindow());
+        PrepareBox(box, text, icon, title);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
+    QMessageBox box(QApplication::activeWindow());
+    PrepareBox(box, text, icon, title);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MsgAnswer::OK;

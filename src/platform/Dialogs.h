@@ -23,6 +23,7 @@ struct FileDialogRequest {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    // A Yes/No question has no cancel: Escape does nothing and there is no close box.
     virtual MsgAnswer MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
                              MsgIcon icon = MsgIcon::None, const std::string& title = {}) = 0;
     // An OK box that the program can also close itself, as if OK were pressed (the prompts of a

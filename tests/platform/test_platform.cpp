@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -359,6 +362,39 @@ TEST(QtDialogsTest, APromptBoxIsClosedByTheProgramOnce) {
     EXPECT_TRUE(open);
     EXPECT_TRUE(guard.isActive());
     dialogs.ClosePromptBox();  // none open: nothing happens
+}
+
+// A Yes/No question has no cancel: Escape and a request to close leave it open; only Yes or No answers.
+TEST(QtDialogsTest, EscapeAndClosingDoNotAnswerAYesNoQuestion) {
+    QtDialogs dialogs;
+    QTimer guard;  // a safety net only: a box that would never close ends the test instead of hanging it
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::No)->click();
+    });
+    guard.start(5000);
+
+    for (const MsgAnswer expected : {MsgAnswer::Yes, MsgAnswer::No}) {
+        bool openAfterEscape = false, openAfterClose = false, closeBoxOffered = true;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+            openAfterEscape = box->isVisible();
+            box->close();
+            openAfterClose = box->isVisible();
+            closeBoxOffered = (box->windowFlags() & Qt::WindowCloseButtonHint) != 0;
+            box->button(expected == MsgAnswer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(dialogs.MsgBox("Is Blue the winner of the round?", MsgButtons::YesNo), expected);
+        EXPECT_TRUE(openAfterEscape);
+        EXPECT_TRUE(openAfterClose);
+        EXPECT_FALSE(closeBoxOffered);
+    }
+    // An OK box still closes with Escape.
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(dialogs.MsgBox("Division Loaded"), MsgAnswer::OK);
+    EXPECT_TRUE(guard.isActive());
 }
 
 TEST(Doubles, ScriptedPromptBoxesRecordWhetherTheProgramClosedThem) {
