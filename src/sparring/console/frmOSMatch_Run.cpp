@@ -263,12 +263,14 @@ void frmOSMatch::MatchRunning() {
 
             if (!YieldOnce()) return;
             RefreshMatchDisplay();
+            // End Match may have run inside any yield of this pass: the match is then over and its file
+            // written, so the rest of the pass only refreshes and writes the current-match file.
             if (!YieldOnce()) return;
-            CheckMatchWinner();
+            if (!blnEndMatchPressed) CheckMatchWinner();
             if (!YieldOnce()) return;
-            CheckBestOf3RoundWinner();
+            if (!blnEndMatchPressed) CheckBestOf3RoundWinner();
             if (!YieldOnce()) return;
-            AdvanceRound();
+            if (!blnEndMatchPressed) AdvanceRound();
             if (!YieldOnce()) return;
             RefreshMatchDisplay();
             if (!YieldOnce()) return;

@@ -96,6 +96,40 @@ TEST_F(RunConsole, EndMatchDuringTheRunningClockEndsTheLoopWithoutEndingTheRound
     EXPECT_EQ(current, kBlue2Round1 + KeyLines("2", "0", "Match Results not displayed", "1", "0:00", false));
 }
 
+// End Match can land in any yield of a pass of the running clock; the rest of that pass neither asks
+// nor announces anything, and the history file keeps its key lines.
+TEST_F(RunConsole, EndMatchDuringAPassOfTheLastRoundAsksNothingAndLeavesTheFileWhole) {
+    MatchSetup setup;
+    setup.rounds = "1";
+    for (const bool level : {true, false}) {
+        for (int yield = 0; yield < 10; ++yield) {
+            SCOPED_TRACE((level ? "level, yield " : "Blue leads, yield ") + std::to_string(yield));
+            StartMatch(setup);
+            if (!level) AddPoints(1, 2);
+            After(1000 + 100 * yield, [&] {
+                services.dialogs.AnswerNext(MsgAnswer::Yes);
+                console->cmdEndMatch->click();
+            });
+            services.dialogs.AnswerNext(MsgAnswer::Yes);  // should any question come, it would be taken
+            services.dialogs.AnswerNext(MsgAnswer::Yes);
+            PressMain();
+            scripted.clear();
+
+            EXPECT_EQ(services.dialogs.Messages(), std::vector<std::string>{"Are you sure you want to exit the match?"});
+            EXPECT_TRUE(console->blnNoMatchRunning);
+            EXPECT_EQ(console->intCurrentRound, 1);
+            EXPECT_FALSE(console->timWinner->isActive());
+            EXPECT_TRUE(console->txtWinningMessage->isHidden());
+            const std::string file = platform::ReadWholeFile(console->strHistoryFile);
+            const std::string tail = "\"HeadKickValue:\",\"3\"\r\n";
+            ASSERT_GE(file.size(), tail.size());
+            EXPECT_EQ(file.substr(file.size() - tail.size()), tail);
+            EXPECT_NE(file.find("\"Match Results:\",\"Match Results not displayed\""), std::string::npos);
+            services.dialogs = platform::ScriptedDialogs();
+        }
+    }
+}
+
 TEST_F(RunConsole, EndMatchAfterAWinnerInOvertimeAppendsToTheRegulationRows) {
     StartMatch();
     AddPoints(1, 2);
