@@ -86,7 +86,9 @@ void RemoveStaleTempFiles(const QString& folder) {
     }
     const QDir dir(folder);
     const QDateTime cutOff = QDateTime::currentDateTimeUtc().addSecs(-kStaleTempSeconds);
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+    // The name filter first, so a folder of many saved files is not looked at file by file.
+    const QStringList pattern{QStringLiteral(".*~?????")};
+    for (const QFileInfo& entry : dir.entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!IsTempFileName(entry.fileName().toStdString())) continue;
         if (entry.lastModified().toUTC() > cutOff) continue;
         QFile::remove(entry.absoluteFilePath());
