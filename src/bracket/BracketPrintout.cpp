@@ -77,8 +77,10 @@ std::string FitTextToWidth(platform::Printer& printer, std::string text, float w
     return text;
 }
 
-void PrintBracket(platform::Printer& printer, const PrintGrid& grid, std::int16_t visibleCols,
-                  const PrintHeader& header) {
+namespace {
+
+void PrintDocument(platform::Printer& printer, const PrintGrid& grid, std::int16_t visibleCols,
+                   const PrintHeader& header) {
     printer.SetOrientation(platform::PrintOrientation::Landscape);
 
     // The printed width at full size: each column at its place plus 4 twips, from 2 twips in.
@@ -119,6 +121,19 @@ void PrintBracket(platform::Printer& printer, const PrintGrid& grid, std::int16_
         printer.Print("");
     }
     printer.EndDoc();
+}
+
+}  // namespace
+
+void PrintBracket(platform::Printer& printer, const PrintGrid& grid, std::int16_t visibleCols,
+                  const PrintHeader& header) {
+    try {
+        PrintDocument(printer, grid, visibleCols, header);
+    } catch (...) {
+        // A half-printed bracket never goes out with the next printout.
+        printer.KillDoc();
+        throw;
+    }
 }
 
 }  // namespace bracket

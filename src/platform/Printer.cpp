@@ -159,6 +159,12 @@ void QtPrinter::EndDoc() {
     if (!finished) throw PrinterFailure();
 }
 
+void QtPrinter::KillDoc() {
+    AbandonDocument();
+    m_x = 0;
+    m_y = 0;
+}
+
 // ---- RecordingPrinter ---------------------------------------------------------------------------
 
 RecordingPrinter::Document& RecordingPrinter::Current() {
@@ -201,6 +207,13 @@ void RecordingPrinter::Line(double x1, double y1, double x2, double y2) {
 void RecordingPrinter::EndDoc() {
     if (Fail) throw PrinterFailure();
     if (m_open) m_documents.push_back(std::move(*m_open));
+    m_open.reset();
+    m_lineOpen = false;
+    m_x = 0;
+    m_y = 0;
+}
+
+void RecordingPrinter::KillDoc() {
     m_open.reset();
     m_lineOpen = false;
     m_x = 0;

@@ -55,6 +55,9 @@ public:
     // Ends the document: what was printed goes to the printer. A document with nothing in it prints
     // nothing. The font, ink and orientation stay for the next document.
     virtual void EndDoc() = 0;
+    // Abandons the document being printed: nothing of it reaches the printer, and the next text
+    // starts a new document.
+    virtual void KillDoc() = 0;
 };
 
 // Qt Print Support on the system's default printer, or into a PDF file. Without a default printer
@@ -81,6 +84,7 @@ public:
     void Line(double x1, double y1, double x2, double y2) override;
     double ScaleWidth() override;
     void EndDoc() override;
+    void KillDoc() override;
 
 private:
     QPrinter& Device();   // the printer of the document, made when first needed
@@ -141,6 +145,7 @@ public:
     // A Letter page less quarter-inch margins: 11,520 twips upright, 15,120 across in landscape.
     double ScaleWidth() override { return m_orientation == PrintOrientation::Landscape ? 15120 : 11520; }
     void EndDoc() override;
+    void KillDoc() override;
 
     const std::string& FontName() const { return m_fontName; }
     double FontSize() const { return m_fontSize; }

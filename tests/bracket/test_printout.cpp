@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bracket/BracketPrintout.h"
+#include "platform/RuntimeError.h"
 
 namespace {
 
@@ -127,6 +128,45 @@ TEST(BracketPrintout, AGridWiderThanThePageIsScaledToThePrintableWidth) {
     // The texts are cut to the scaled columns in the scaled font: the same characters as at full size.
     EXPECT_EQ(texts[2].Text, "1 - Ann Lee");
     EXPECT_EQ(texts[4].Text, std::string(50, ' ') + "|");  // the whole bar fits
+}
+
+// The recording printer, refusing the job from the n-th text on (as a printer that runs out of paper).
+class FailingMidway final : public platform::Printer {
+public:
+    explicit FailingMidway(int n) : Left(n) {}
+    RecordingPrinter Recorder;
+    int Left;  // texts still accepted
+    void SetFontName(const std::string& n) override { Recorder.SetFontName(n); }
+    void SetFontSize(double p) override { Recorder.SetFontSize(p); }
+    void SetFontBold(bool b) override { Recorder.SetFontBold(b); }
+    void SetOrientation(platform::PrintOrientation o) override { Recorder.SetOrientation(o); }
+    void SetForeColor(PrintColor c) override { Recorder.SetForeColor(c); }
+    double CurrentX() const override { return Recorder.CurrentX(); }
+    double CurrentY() const override { return Recorder.CurrentY(); }
+    void SetCurrentX(double t) override { Recorder.SetCurrentX(t); }
+    void SetCurrentY(double t) override { Recorder.SetCurrentY(t); }
+    void Print(const std::string& text, bool endLine) override {
+        Recorder.Fail = --Left < 0;
+        Recorder.Print(text, endLine);
+    }
+    double TextWidth(const std::string& t) override { return Recorder.TextWidth(t); }
+    double TextHeight() override { return Recorder.TextHeight(); }
+    void Line(double x1, double y1, double x2, double y2) override { Recorder.Line(x1, y1, x2, y2); }
+    double ScaleWidth() override { return Recorder.ScaleWidth(); }
+    void EndDoc() override { Recorder.EndDoc(); }
+    void KillDoc() override { Recorder.KillDoc(); }
+};
+
+TEST(BracketPrintout, AJobRefusedHalfwayIsAbandonedAndTheNextPrintoutStartsClean) {
+    FailingMidway printer(4);
+    EXPECT_THROW(bracket::PrintBracket(printer, SmallGrid(1000, 1000), 13, {}), platform::RuntimeError);
+    EXPECT_EQ(printer.Recorder.Open(), nullptr);
+    EXPECT_TRUE(printer.Recorder.Documents().empty());
+
+    printer.Left = 1000;
+    bracket::PrintBracket(printer, SmallGrid(1000, 1000), 13, {});
+    ASSERT_EQ(printer.Recorder.Documents().size(), 1u);
+    EXPECT_EQ(printer.Recorder.Documents()[0].Texts.size(), 10u);  // the whole bracket, nothing before it
 }
 
 }  // namespace
