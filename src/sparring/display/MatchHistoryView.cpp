@@ -1,6 +1,7 @@
 #include "MatchHistoryView.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Conversions.h"
@@ -45,8 +46,12 @@ const HistoryGridRow& HistoryGridHeader() {
 }
 
 std::string ClockText(double value) {
-    const long long n = std::llround(value);
-    std::string digits = std::to_string(std::llabs(n));
+    // Rounded as a double: a value from a hand-edited file may lie far beyond any whole-number type.
+    const double n = std::round(value);
+    if (!std::isfinite(n)) return "";
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(n));
+    std::string digits = buffer;
     while (digits.size() < 3) digits.insert(digits.begin(), '0');
     digits.insert(digits.size() - 2, ":");
     return (n < 0 ? "-" : "") + digits;

@@ -104,6 +104,15 @@ TEST(MatchHistoryView, GridTextsFollowTheRowKinds) {
     EXPECT_EQ(BuildMatchHistory(t, v, false).Grid[1][8], "");  // no values known: no score type
 }
 
+// Clock values in the format "0:00", also values far out of range in a hand-edited history file.
+TEST(MatchHistoryView, ClockValuesShowMinutesAndSeconds) {
+    const std::pair<double, const char*> cases[] = {
+        {130, "1:30"}, {5, "0:05"}, {0, "0:00"}, {1000, "10:00"}, {129.6, "1:30"}, {-5, "-0:05"},
+        {1e20, "1000000000000000000:00"}, {-1e19, "-100000000000000000:00"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(ClockText(value), text) << value;
+}
+
 TEST(MatchHistoryView, BestOf3SummarySumsRoundsOneToThree) {
     const ScoringArray t = Table({Row(0, 1, 9, 9, 1), Row(0, 2, 2, 2, 1), Row(7, 1, -1, -1, 2), Row(1, 2, 3, 3, 2),
                                   Row(1, 1, 5, 5, 4)});
