@@ -174,7 +174,8 @@ void ScoreWindow::BuildPanel(bool blue, int left, int top, int width, int height
     int scoreTop = 240;
     if (L.large) {
         // The rounds won in the top corner next to the judges' grid, the name across the rest.
-        const int corner = 1440;
+        // Kept low enough that the score below it has room for its digits whole at 280 points.
+        const int corner = 1200;
         const int cornerLeft = blue ? m : width - m - corner;
         const int nameLeft = blue ? 2 * m + corner : m;
         QLabel* won = BigLabel(panel, name("lbl%1RoundsWon").toUtf8().constData(), "0", 60, cornerLeft, 240, corner,
@@ -185,9 +186,9 @@ void ScoreWindow::BuildPanel(bool blue, int left, int top, int width, int height
         player->setFont(BigNumberFont(24));
         (blue ? lblBlueRoundsWon : lblRedRoundsWon) = won;
         (blue ? lblBlueName : lblRedName) = player;
-        scoreTop = 240 + corner + m;
+        scoreTop = 240 + corner;
     }
-    const int penaltyHeight = height * 22 / 100;
+    const int penaltyHeight = height * (L.large ? 16 : 22) / 100;
     const int scoreHeight = height - scoreTop - penaltyHeight - 2 * m;
     QLabel* score = BigLabel(panel, name("lbl%1Score").toUtf8().constData(), "00", L.scorePoints, m, scoreTop,
                              width - 2 * m, scoreHeight);

@@ -285,3 +285,37 @@ TEST_F(ScoreWindows, TheLargeLayoutShowsBarsRoundsWonAndTheRoundWinner) {
     refresh.Run(w, v, *console->objOSScore, sent);
     EXPECT_EQ(w.pbRedPenalty->value(), 0);
 }
+
+// The audience reads the scores from across the hall: no digit of a score may be cut off at the
+// label's edges, at the normal size or at the smaller size taken once a score passes 99.
+TEST_F(ScoreWindows, EveryScoreFitsItsLabelWhole) {
+    const std::function<display::ScoreWindow*()> makers[] = {[] { return new frmOSDisp1024_768; },
+                                                             [] { return new frmOSDisp800_600; },
+                                                             [] { return new frmOSDisp640_480; }};
+    const auto touchesEdge = [](QLabel* label) {
+        const QImage shot = label->grab().toImage();
+        const QColor text = frmOSMatch::ForeColor(label);
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, 0) == text || shot.pixelColor(x, shot.height() - 1) == text) return true;
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixelColor(0, y) == text || shot.pixelColor(shot.width() - 1, y) == text) return true;
+        return false;
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<display::ScoreWindow> w(make());
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        for (QLabel* score : {w->lblBlueScore, w->lblRedScore}) {
+            w->ResetScoreFont();
+            for (const char* text : {"00", "88", "99"}) {
+                score->setText(text);
+                EXPECT_FALSE(touchesEdge(score)) << text;
+            }
+            w->ScoreOver99();
+            for (const char* text : {"100", "188"}) {
+                score->setText(text);
+                EXPECT_FALSE(touchesEdge(score)) << text;
+            }
+        }
+    }
+}
