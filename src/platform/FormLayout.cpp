@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <cmath>
+
+#include "Services.h"
 
 namespace platform::layout {
 
@@ -78,6 +81,19 @@ std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std
     QWidget* first = AddTabPage(tabs, captions[0]);
     QWidget* second = AddTabPage(tabs, captions[1]);
     return {first, second, AddTabPage(tabs, captions[2])};
+}
+
+void ShowOnlyTab(QTabWidget* tabs, int tab) {
+    tabs->setTabEnabled(tab, true);
+    tabs->setCurrentIndex(tab);
+    for (int i = 0; i < tabs->count(); ++i)
+        if (i != tab) tabs->setTabEnabled(i, false);
+}
+
+void ShowLogo(QLabel* image, const char* fileName) {
+    image->setScaledContents(true);
+    QPixmap logo;
+    if (logo.load(QString::fromStdString(ProgramPath(std::string("Logo/") + fileName)))) image->setPixmap(logo);
 }
 
 QFont ControlsFont(double points) {

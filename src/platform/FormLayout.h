@@ -51,6 +51,13 @@ QComboBox* ComboList(QWidget* parent, const QString& name, std::initializer_list
 QWidget* AddTabPage(QTabWidget* tabs, const char* caption);
 // Three pages of a tab control.
 std::tuple<QWidget*, QWidget*, QWidget*> AddTabPages(QTabWidget* tabs, const std::array<const char*, 3>& captions);
+// Shows one page of a tab control and disables all the others. The page is enabled and selected before
+// the others are disabled, so the selection never passes through another page.
+void ShowOnlyTab(QTabWidget* tabs, int tab);
+
+// Shows the picture fileName of the program folder's "Logo" folder in the label, scaled to it. A missing
+// or unreadable picture leaves the label as it was.
+void ShowLogo(QLabel* image, const char* fileName);
 
 // "MS Sans Serif" at the size given, or the nearest narrow sans serif where it is missing: captions are
 // measured for its widths, and a wide stand-in would cut them off.

@@ -44,15 +44,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-void SelectOnlyTab(QTabWidget* tabs, int tab) {
-    // The tab to show is enabled and selected before the others are disabled, so the selection never
-    // passes through another tab.
-    tabs->setTabEnabled(tab, true);
-    tabs->setCurrentIndex(tab);
-    for (int i = 0; i < tabs->count(); ++i)
-        if (i != tab) tabs->setTabEnabled(i, false);
-}
-
 QPlainTextEdit* NameBox(QWidget* parent, const char* name) {
     auto* box = Make<QPlainTextEdit>(parent, name, 120, 600, 6975, 4575);
     box->setReadOnly(true);
@@ -288,7 +279,7 @@ void frmBracket::ShowStage(int tab) {
     ShowDisplayTab(tab);
 }
 
-void frmBracket::SelectWindowTab(int tab) { SelectOnlyTab(sstBracket, tab); }
+void frmBracket::SelectWindowTab(int tab) { platform::layout::ShowOnlyTab(sstBracket, tab); }
 
 void frmBracket::ShowDisplayTab(int tab) {
     if (frmBracketDisp1024_768* display = ShownDisplay()) display->ShowOnlyTab(tab);

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -111,12 +110,7 @@ void frmBracketDisp1024_768::Form_Load() {
     blnLoading = true;
     Skip([this] { SideColours(frameBlue, txtBluePlayerName, kBlue); });
     Skip([this] { SideColours(frameRed, txtRedPlayerName, kRed); });
-    Skip([this] {
-        imgLogo->setScaledContents(true);
-        // A missing or unreadable picture leaves the logo page blank.
-        QPixmap logo(QString::fromStdString(platform::ProgramPath("Logo/BracketedFormsImage.jpg")));
-        if (!logo.isNull()) imgLogo->setPixmap(logo);
-    });
+    Skip([this] { ShowLogo(imgLogo, "BracketedFormsImage.jpg"); });
     ShowOnlyTab(0);
 }
 
@@ -215,14 +209,7 @@ void frmBracketDisp1024_768::ResetMainBracket() {
 
 // ---- Pages driven by the bracket window ------------------------------------------------------------------
 
-void frmBracketDisp1024_768::ShowOnlyTab(int tab) {
-    // The tab to show is enabled and selected before the others are disabled, so the selection never
-    // passes through another tab.
-    sstMain->setTabEnabled(tab, true);
-    sstMain->setCurrentIndex(tab);
-    for (int i = 0; i < sstMain->count(); ++i)
-        if (i != tab) sstMain->setTabEnabled(i, false);
-}
+void frmBracketDisp1024_768::ShowOnlyTab(int tab) { platform::layout::ShowOnlyTab(sstMain, tab); }
 
 void frmBracketDisp1024_768::ShowCurrentMatch(const QString& blue, const QString& red) {
     txtBluePlayerName->setPlainText(blue);

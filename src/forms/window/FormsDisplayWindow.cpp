@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabWidget>
@@ -68,12 +67,7 @@ void FormsDisplayWindow::BuildFrame(const char* objectName, const char* caption,
     resize(Px(width), Px(height));
 }
 
-void FormsDisplayWindow::ShowOnlyTab(int intTab) {
-    sstMain->setTabEnabled(intTab, true);
-    sstMain->setCurrentIndex(intTab);
-    for (int i = 0; i < sstMain->count(); ++i)
-        if (i != intTab) sstMain->setTabEnabled(i, false);
-}
+void FormsDisplayWindow::ShowOnlyTab(int intTab) { platform::layout::ShowOnlyTab(sstMain, intTab); }
 
 void FormsDisplayWindow::closeEvent(QCloseEvent* event) {
     event->accept();
@@ -103,11 +97,7 @@ frmFormsDisp1024_768::frmFormsDisp1024_768(QWidget* parent) : FormsDisplayWindow
 
     // A failing statement of the load is skipped; a missing picture leaves the logo empty.
     platform::SkipOnFailure([this] { PaintTextBox(txtFinalResults, kWhite, kBlue); });
-    platform::SkipOnFailure([this] {
-        imgLogo->setScaledContents(true);
-        QPixmap logo;
-        if (logo.load(QString::fromStdString(platform::ProgramPath("Logo/FormsImage.jpg")))) imgLogo->setPixmap(logo);
-    });
+    platform::SkipOnFailure([this] { ShowLogo(imgLogo, "FormsImage.jpg"); });
     platform::SkipOnFailure([this] { ShowOnlyTab(0); });
 }
 

@@ -283,11 +283,7 @@ void frmForms::Form_Load() {
 }
 
 void frmForms::ShowDivisionTabs(bool blnDivisionRunning) {
-    const int on = blnDivisionRunning ? 1 : 0;
-    // The tab to show is enabled and selected before the other is disabled.
-    SSTabMain->setTabEnabled(on, true);
-    SSTabMain->setCurrentIndex(on);
-    SSTabMain->setTabEnabled(1 - on, false);
+    ShowOnlyTab(SSTabMain, blnDivisionRunning ? 1 : 0);
 }
 
 void frmForms::closeEvent(QCloseEvent* event) {

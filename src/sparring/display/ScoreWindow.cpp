@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -99,7 +98,6 @@ void ScoreWindow::Build() {
     platform::SetBackColor(fraTab1Back, kBlack);
     if (L.large) {
         imgLogo = Label(fraTab0Back, "imgLogo", "", 0, 0, pw, ph);
-        imgLogo->setScaledContents(true);
     }
 
     // Top row: the match clock, the round, the alternate timer.
@@ -237,10 +235,7 @@ void ScoreWindow::LoadColours() {
         bar->setValue(0);
     }
     platform::SetForeColor(lblFightTimer, kRed);
-    if (imgLogo) {
-        QPixmap logo;
-        if (logo.load(QString::fromStdString(platform::ProgramPath("Logo/SparringImage.jpg")))) imgLogo->setPixmap(logo);
-    }
+    if (imgLogo) ShowLogo(imgLogo, "SparringImage.jpg");
 }
 
 void ScoreWindow::closeEvent(QCloseEvent* event) {
@@ -288,17 +283,9 @@ void ScoreWindow::SetNames(const std::string& blueName, const std::string& redNa
     if (lblRedName) SetCaption(lblRedName, Blanks(redName));
 }
 
-void ScoreWindow::ShowLogoTab() {
-    sstMain->setTabEnabled(0, true);
-    sstMain->setCurrentIndex(0);
-    sstMain->setTabEnabled(1, false);
-}
+void ScoreWindow::ShowLogoTab() { ShowOnlyTab(sstMain, 0); }
 
-void ScoreWindow::ShowScoreTab() {
-    sstMain->setTabEnabled(1, true);
-    sstMain->setCurrentIndex(1);
-    sstMain->setTabEnabled(0, false);
-}
+void ScoreWindow::ShowScoreTab() { ShowOnlyTab(sstMain, 1); }
 
 void ScoreWindow::HideFightTimer() {
     SetCaption(lblFightTimer, "0");
