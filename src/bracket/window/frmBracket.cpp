@@ -18,6 +18,7 @@
 
 #include "bracket/GridLayout.h"
 #include "bracket/ProgressFile.h"
+#include "SideBoxes.h"
 #include "frmBracketDisp1024_768.h"
 #include "platform/Conversions.h"
 #include "platform/FlexGrid.h"
@@ -43,20 +44,6 @@ constexpr int kMinHeight = 9500 - 360;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
-
-QPlainTextEdit* NameBox(QWidget* parent, const char* name) {
-    auto* box = Make<QPlainTextEdit>(parent, name, 120, 600, 6975, 4575);
-    box->setReadOnly(true);
-    box->setFrameShape(QFrame::NoFrame);
-    box->setFont(ControlsFont(36));
-    box->setFocusPolicy(Qt::NoFocus);
-    // The side colours are the colours of the text area itself.
-    box->setBackgroundRole(QPalette::Base);
-    box->setForegroundRole(QPalette::Text);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return box;
-}
 
 }  // namespace
 
@@ -174,10 +161,10 @@ void frmBracket::BuildBracketTab(QWidget* tab) {
 void frmBracket::BuildMatchTab(QWidget* tab) {
     frameCurrentMatch = Frame(tab, "frameCurrentMatch", "Current Match ", 120, 480 - kTabStrip, 15255, 7935);
     frameBlue = Frame(frameCurrentMatch, "frameBlue", "Blue ", 120, 360, 7215, 7455);
-    txtBluePlayerName = NameBox(frameBlue, "txtBluePlayerName");
+    txtBluePlayerName = bracket_window::NameBox(frameBlue, "txtBluePlayerName");
     cmdBlueWinner = Button(frameBlue, "cmdBlueWinner", "Blue Winner", 2280, 5760, 2655, 1095);
     frameRed = Frame(frameCurrentMatch, "frameRed", "Red", 7920, 360, 7215, 7455);
-    txtRedPlayerName = NameBox(frameRed, "txtRedPlayerName");
+    txtRedPlayerName = bracket_window::NameBox(frameRed, "txtRedPlayerName");
     cmdRedWinner = Button(frameRed, "cmdRedWinner", "Red Winner", 2280, 5760, 2655, 1095);
     cmdCancelMatch = Button(frameCurrentMatch, "cmdCancelMatch", "End Match", 6240, 6840, 2655, 975);
 }
@@ -222,13 +209,9 @@ void frmBracket::Form_Load() {
     const char* const headers[] = {"Athlete ID", "First Name", "Last Name", "Rank", "School Name", "School Location"};
     for (int c = 1; c <= bracket::kListCols; ++c) msfgAthleteList->SetTextMatrix(0, c, headers[c - 1]);
 
-    platform::SetBackColor(frameBlue, kBlue);
-    platform::SetBackColor(txtBluePlayerName, kBlue);
-    platform::SetForeColor(txtBluePlayerName, kWhite);
+    bracket_window::PaintSide(frameBlue, txtBluePlayerName, kBlue, kWhite);
     txtBluePlayerName->clear();
-    platform::SetBackColor(frameRed, kRed);
-    platform::SetBackColor(txtRedPlayerName, kRed);
-    platform::SetForeColor(txtRedPlayerName, kWhite);
+    bracket_window::PaintSide(frameRed, txtRedPlayerName, kRed, kWhite);
     txtRedPlayerName->clear();
 
     for (int r = 1; r <= bracket::kListRows; ++r) msfgAthleteList->SetTextMatrix(r, 0, std::to_string(r));

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "SideBoxes.h"
 #include "frmBracket.h"
 #include "platform/FlexGrid.h"
 #include "platform/FormLayout.h"
@@ -42,26 +43,6 @@ const QColor kWhite(255, 255, 255);
 
 QPointer<frmBracketDisp1024_768> g_display;
 
-QPlainTextEdit* NameBox(QWidget* parent, const char* name) {
-    auto* box = Make<QPlainTextEdit>(parent, name, 120, 600, 6975, 4575);
-    box->setReadOnly(true);
-    box->setFrameShape(QFrame::NoFrame);
-    box->setFont(ControlsFont(36));
-    box->setFocusPolicy(Qt::NoFocus);
-    // The side colours are the colours of the text area itself.
-    box->setBackgroundRole(QPalette::Base);
-    box->setForegroundRole(QPalette::Text);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return box;
-}
-
-void SideColours(QGroupBox* frame, QPlainTextEdit* box, const QColor& side) {
-    platform::SetBackColor(frame, side);
-    platform::SetBackColor(box, side);
-    platform::SetForeColor(box, kWhite);
-}
-
 // Display steps pass over their own failures and go on with the next one.
 template <class Step>
 void Skip(Step&& step) {
@@ -86,9 +67,9 @@ frmBracketDisp1024_768::frmBracketDisp1024_768(QWidget* parent) : QWidget(parent
         Frame(matchTab, "frameCurrentMatch", "Current Match ", kFrameLeft, 480 - kTabStrip, kFrameWidth, 10095);
     // Red stands on the left, Blue on the right: the mirror of the operator's "Match" tab.
     frameRed = Frame(frameCurrentMatch, "frameRed", "Red", 120, 360, 7215, 9615);
-    txtRedPlayerName = NameBox(frameRed, "txtRedPlayerName");
+    txtRedPlayerName = bracket_window::NameBox(frameRed, "txtRedPlayerName");
     frameBlue = Frame(frameCurrentMatch, "frameBlue", "Blue ", 7320, 360, 7215, 9615);
-    txtBluePlayerName = NameBox(frameBlue, "txtBluePlayerName");
+    txtBluePlayerName = bracket_window::NameBox(frameBlue, "txtBluePlayerName");
     StyleFrames(this);
 
     timResizePush = new QTimer(this);
@@ -108,8 +89,8 @@ frmBracketDisp1024_768::~frmBracketDisp1024_768() = default;
 
 void frmBracketDisp1024_768::Form_Load() {
     blnLoading = true;
-    Skip([this] { SideColours(frameBlue, txtBluePlayerName, kBlue); });
-    Skip([this] { SideColours(frameRed, txtRedPlayerName, kRed); });
+    Skip([this] { bracket_window::PaintSide(frameBlue, txtBluePlayerName, kBlue, kWhite); });
+    Skip([this] { bracket_window::PaintSide(frameRed, txtRedPlayerName, kRed, kWhite); });
     Skip([this] { ShowLogo(imgLogo, "BracketedFormsImage.jpg"); });
     ShowOnlyTab(0);
 }
@@ -213,9 +194,9 @@ void frmBracketDisp1024_768::ShowOnlyTab(int tab) { platform::layout::ShowOnlyTa
 
 void frmBracketDisp1024_768::ShowCurrentMatch(const QString& blue, const QString& red) {
     txtBluePlayerName->setPlainText(blue);
-    SideColours(frameBlue, txtBluePlayerName, kBlue);
+    bracket_window::PaintSide(frameBlue, txtBluePlayerName, kBlue, kWhite);
     txtRedPlayerName->setPlainText(red);
-    SideColours(frameRed, txtRedPlayerName, kRed);
+    bracket_window::PaintSide(frameRed, txtRedPlayerName, kRed, kWhite);
 }
 
 QGroupBox* frmBracketDisp1024_768::SideFrame(int position) const { return position == 1 ? frameBlue : frameRed; }

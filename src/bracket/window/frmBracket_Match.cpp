@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "SideBoxes.h"
 #include "frmBracket.h"
 #include "frmBracketDisp1024_768.h"
 #include "frmBracketMatch.h"
@@ -176,15 +177,8 @@ void frmBracket::WinnerBlinkTick(int position) {
     // Each swap stands alone: one that fails is skipped and the tick goes on.
     auto swap = [&side](QWidget* frame, QWidget* box) {
         if (!frame || !box) return;
-        if (platform::BackColor(frame) == side) {
-            platform::SetBackColor(frame, kWhite);
-            platform::SetBackColor(box, kWhite);
-            platform::SetForeColor(box, side);
-        } else {
-            platform::SetBackColor(frame, side);
-            platform::SetBackColor(box, side);
-            platform::SetForeColor(box, kWhite);
-        }
+        if (platform::BackColor(frame) == side) bracket_window::PaintSide(frame, box, kWhite, side);
+        else bracket_window::PaintSide(frame, box, side, kWhite);
     };
     if (position == 1) swap(frameBlue, txtBluePlayerName);
     else swap(frameRed, txtRedPlayerName);
