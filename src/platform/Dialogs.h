@@ -91,6 +91,12 @@ public:
     const std::vector<Call>& Calls() const { return m_calls; }
     const Call& Last() const { return m_calls.back(); }
     std::vector<std::string> Messages() const;  // texts of the message boxes, in order
+    // Texts of the message boxes shown since the last Clear, which it then does.
+    std::vector<std::string> TakeMessages() {
+        std::vector<std::string> m = Messages();
+        Clear();
+        return m;
+    }
     void Clear() {
         m_calls.clear();
         m_openPrompt = -1;

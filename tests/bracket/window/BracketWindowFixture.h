@@ -30,6 +30,7 @@
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
 #include "platform/WidgetColours.h"
+#include "WindowTestUtil.h"
 
 struct Athlete {
     std::string id, first, last, rank, school, location;
@@ -55,10 +56,7 @@ protected:
 
     template <class T>
     T* Find(const char* name, QObject* in = nullptr) const {
-        QObject* root = in ? in : window.data();
-        T* w = root->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return FindNamed<T>(in ? in : window.data(), name);
     }
     QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
     QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
@@ -69,19 +67,7 @@ protected:
     static std::string Str(const QString& s) { return s.toStdString(); }
     std::string Name(const char* box) const { return Str(Find<QPlainTextEdit>(box)->toPlainText()); }
 
-    // Which tabs are enabled, as "0", "1" or "2" for the one enabled, and the selected one.
-    static std::string TabState(const QTabWidget* tabs) {
-        std::string s;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->isTabEnabled(i)) s += std::to_string(i);
-        return s + "/" + std::to_string(tabs->currentIndex());
-    }
-
-    std::vector<std::string> TakeMessages() {
-        auto m = services.dialogs.Messages();
-        services.dialogs.Clear();
-        return m;
-    }
+    std::vector<std::string> TakeMessages() { return services.dialogs.TakeMessages(); }
 
     static void ClickCell(platform::FlexGrid* grid, int row, int col) {
         QTableWidgetItem* item = grid->item(row - grid->FixedRows(), col - grid->FixedCols());

@@ -25,6 +25,7 @@
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
 #include "platform/WidgetColours.h"
+#include "WindowTestUtil.h"
 #include "shell/modMain.h"
 
 class FormsWindowTest : public ::testing::Test {
@@ -48,10 +49,7 @@ protected:
 
     template <class T>
     T* Find(const char* name, QObject* in = nullptr) const {
-        QObject* root = in ? in : window.data();
-        T* w = root->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return FindNamed<T>(in ? in : window.data(), name);
     }
     QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
     QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
@@ -63,18 +61,7 @@ protected:
     std::string Text(const char* box) const { return Str(Box(box)->text()); }
     std::string Entry(const char* list) const { return Str(Combo(list)->currentText()); }
 
-    static std::string TabState(const QTabWidget* tabs) {
-        std::string s;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->isTabEnabled(i)) s += std::to_string(i);
-        return s + "/" + std::to_string(tabs->currentIndex());
-    }
-
-    std::vector<std::string> TakeMessages() {
-        auto m = services.dialogs.Messages();
-        services.dialogs.Clear();
-        return m;
-    }
+    std::vector<std::string> TakeMessages() { return services.dialogs.TakeMessages(); }
 
     // Types into a box as the official would: focus, text, then the focus leaves.
     void TypeAndLeave(const char* box, const char* text) {

@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
 #include "sparring/console/frmOSMatch.h"
+#include "WindowTestUtil.h"
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -39,9 +40,7 @@ protected:
 
     template <class T>
     T* Find(const char* name) const {
-        T* w = console->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return FindNamed<T>(console.data(), name);
     }
     QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
     QCheckBox* Check(const char* name) const { return Find<QCheckBox>(name); }
@@ -63,11 +62,7 @@ protected:
     }
 
     // Messages shown since the last call.
-    std::vector<std::string> TakeMessages() {
-        auto m = services.dialogs.Messages();
-        services.dialogs.Clear();
-        return m;
-    }
+    std::vector<std::string> TakeMessages() { return services.dialogs.TakeMessages(); }
 
     void WriteShortcuts(const std::string& content) {
         platform::AtomicWriteFile(platform::ProgramPath("shortcuts.ini"), content);

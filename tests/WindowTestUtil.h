@@ -1,0 +1,24 @@
+#pragma once
+// What the window test fixtures share: finding a control by object name, and the state of a tab control.
+#include <QObject>
+#include <QString>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The control named `name` under `root`; a missing one fails the test.
+template <class T>
+T* FindNamed(const QObject* root, const char* name) {
+    T* w = root->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// Which tabs are enabled, as "0", "1" or "2" for the one enabled, and the selected one.
+inline std::string TabState(const QTabWidget* tabs) {
+    std::string s;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabEnabled(i)) s += std::to_string(i);
+    return s + "/" + std::to_string(tabs->currentIndex());
+}
