@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -178,6 +179,7 @@ void frmOSMatch::BuildControllerSetupTab() {
                 }
                 auto* lamp = Label(f, QString("shpPresses_%1").arg(index), "", 570 + s * 300, top, 255, 255);
                 lamp->setAutoFillBackground(true);
+                lamp->setMask(QRegion(lamp->rect(), QRegion::Ellipse));  // a round lamp
                 SetBackColor(lamp, RGB(0, 0, 0));
                 shpPresses[static_cast<std::size_t>(index)] = lamp;
             }

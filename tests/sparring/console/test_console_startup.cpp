@@ -81,7 +81,13 @@ TEST_F(ConsoleTest, BuiltInKeysAreLoadedAtStartUp) {
 
 TEST_F(ConsoleTest, EveryIndexedControlIsThere) {
     for (int i = 0; i < 60; ++i) EXPECT_NE(console->findChild<QPushButton*>(QString("cScore_%1").arg(i)), nullptr) << i;
-    for (int i = 0; i < 40; ++i) EXPECT_NE(console->findChild<QLabel*>(QString("shpPresses_%1").arg(i)), nullptr) << i;
+    for (int i = 0; i < 40; ++i) {
+        auto* lamp = console->findChild<QLabel*>(QString("shpPresses_%1").arg(i));
+        ASSERT_NE(lamp, nullptr) << i;
+        // The test lamps are round: the corners of their square stay outside the lamp.
+        EXPECT_TRUE(lamp->mask().contains(lamp->rect().center())) << i;
+        EXPECT_FALSE(lamp->mask().contains(QPoint(0, 0))) << i;
+    }
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Str(Label(QString("lblControllerStatus_%1").arg(i).toLatin1().constData())->text()),
                   std::to_string(i + 1));
