@@ -1,6 +1,10 @@
 #include "HistoryGrid.h"
 
+#include <QPlainTextEdit>
+
+#include "MatchHistoryPrintout.h"
 #include "platform/FlexGrid.h"
+#include "platform/Services.h"
 
 namespace display {
 
@@ -44,6 +48,16 @@ std::vector<HistoryGridRow> HistoryGridCells(const platform::FlexGrid& grid) {
         cells.push_back(row);
     }
     return cells;
+}
+
+void ShowHistory(platform::FlexGrid& grid, QPlainTextEdit& summaryBox, const MatchHistoryDisplay& shown) {
+    FillHistoryGrid(grid, shown);
+    summaryBox.setPlainText(QString::fromStdString(shown.Summary).replace("\r\n", "\n"));
+}
+
+void PrintShownHistory(const QPlainTextEdit& summaryBox, const platform::FlexGrid& grid) {
+    if (platform::Printer* printer = platform::services().printer)
+        PrintMatchHistory(*printer, summaryBox.toPlainText().toStdString(), HistoryGridCells(grid));
 }
 
 }  // namespace display

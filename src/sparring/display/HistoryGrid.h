@@ -4,6 +4,8 @@
 
 #include "MatchHistoryView.h"
 
+class QPlainTextEdit;
+
 namespace platform {
 class FlexGrid;
 }
@@ -17,5 +19,10 @@ void FillHistoryGrid(platform::FlexGrid& grid, const MatchHistoryDisplay& shown)
 std::vector<HistoryGridRow> HistoryGridCells(const platform::FlexGrid& grid);
 // Twip widths of the 12 columns.
 void SizeHistoryGrid(platform::FlexGrid& grid);
+
+// Shows a built history: the grid filled from it, its summary in the text box.
+void ShowHistory(platform::FlexGrid& grid, QPlainTextEdit& summaryBox, const MatchHistoryDisplay& shown);
+// Prints the summary and the grid as they stand now, when the program has a printer.
+void PrintShownHistory(const QPlainTextEdit& summaryBox, const platform::FlexGrid& grid);
 
 }  // namespace display

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "HistoryGrid.h"
-#include "MatchHistoryPrintout.h"
 #include "MatchHistoryTable.h"
 #include "platform/Conversions.h"
 #include "platform/FlexGrid.h"
@@ -49,8 +48,7 @@ void frmCurrentMatchHistory::Form_Load() {
             v.RedPlayer = strRedPlayer;
             v.MatchResult = strMatchWinRule;
             const display::MatchHistoryDisplay shown = display::BuildMatchHistory(MatchHistoryTable, v, false);
-            display::FillHistoryGrid(*msfgMatchHistory, shown);
-            txtScoreSummary->setPlainText(QString::fromStdString(shown.Summary).replace("\r\n", "\n"));
+            display::ShowHistory(*msfgMatchHistory, *txtScoreSummary, shown);
         },
         [](const platform::RuntimeError& e) {
             platform::services().dialogs->MsgBox("Error: " + std::to_string(e.Number()) + ": " + e.Description() +
@@ -64,7 +62,5 @@ void frmCurrentMatchHistory::ShowModal() {
 }
 
 void frmCurrentMatchHistory::cmdPrint_Click() {
-    if (platform::Printer* printer = platform::services().printer)
-        display::PrintMatchHistory(*printer, txtScoreSummary->toPlainText().toStdString(),
-                                   display::HistoryGridCells(*msfgMatchHistory));
+    display::PrintShownHistory(*txtScoreSummary, *msfgMatchHistory);
 }

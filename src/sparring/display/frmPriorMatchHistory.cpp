@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "HistoryGrid.h"
-#include "MatchHistoryPrintout.h"
 #include "MatchHistoryTable.h"
 #include "platform/FlexGrid.h"
 #include "platform/FormLayout.h"
@@ -56,8 +55,7 @@ void frmPriorMatchHistory::mnuDisplayMatch_Click() {
             const display::MatchHistoryValues v =
                 display::ReadMatchHistoryText(platform::ReadWholeFile(chosen), MatchHistoryTable);
             const display::MatchHistoryDisplay shown = display::BuildMatchHistory(MatchHistoryTable, v, true);
-            display::FillHistoryGrid(*msfgMatchHistory, shown);
-            txtMessage->setPlainText(QString::fromStdString(shown.Summary).replace("\r\n", "\n"));
+            display::ShowHistory(*msfgMatchHistory, *txtMessage, shown);
         },
         [](const platform::RuntimeError& e) {
             platform::services().dialogs->MsgBox("Error: " + std::to_string(e.Number()) + ": " + e.Description() +
@@ -66,7 +64,5 @@ void frmPriorMatchHistory::mnuDisplayMatch_Click() {
 }
 
 void frmPriorMatchHistory::cmdPrint_Click() {
-    if (platform::Printer* printer = platform::services().printer)
-        display::PrintMatchHistory(*printer, txtMessage->toPlainText().toStdString(),
-                                   display::HistoryGridCells(*msfgMatchHistory));
+    display::PrintShownHistory(*txtMessage, *msfgMatchHistory);
 }
