@@ -124,6 +124,20 @@ void frmFormsScoring::ShowJudgeBoxes(bool blnFive) {
     for (int k = 1; k <= 5; ++k) m_form.JudgeBox(k)->setVisible(blnFive || k <= 3);
 }
 
+void frmFormsScoring::ResetScoringControls(bool blnFive) {
+    frmForms& f = m_form;
+    ShowJudgeBoxes(blnFive);
+    for (int k = 1; k <= 5; ++k) f.JudgeBox(k)->setText("");
+    f.chkRerunTies->setVisible(false);
+    f.chkRerunTies->setEnabled(true);
+    f.chkRerunTies->setChecked(false);
+    f.lblTiesMessage->setVisible(false);
+    f.cmdRevertPreRerun->setVisible(false);
+    f.Division().blnRerunMode = false;
+    f.chkIncludeDeduction->setChecked(false);
+    f.lblMessage->setText("");
+}
+
 // ---------------------------------------------------------------------------------------------
 // The results grid
 
@@ -210,16 +224,7 @@ void frmFormsScoring::cmdInitialize_Click() {
         if (!forms::JudgesTextAccepted(rules.strJudges)) return Say(forms::kMsgJudgesAtStart);
         // Without the folder no score could be saved and the division could never be ended.
         if (!platform::FolderExists(folder)) return Say(forms::kMsgNoHistoryFolder);
-        ShowJudgeBoxes(rules.strJudges == "5");
-        for (int k = 1; k <= 5; ++k) f.JudgeBox(k)->setText("");
-        f.chkRerunTies->setVisible(false);
-        f.chkRerunTies->setEnabled(true);
-        f.chkRerunTies->setChecked(false);
-        f.lblTiesMessage->setVisible(false);
-        f.cmdRevertPreRerun->setVisible(false);
-        d.blnRerunMode = false;
-        f.chkIncludeDeduction->setChecked(false);
-        f.lblMessage->setText("");
+        ResetScoringControls(rules.strJudges == "5");
         f.chkSkipDisplayMonitor->setChecked(false);
 
         strCurrentStep = "Create the competitor list.";
@@ -461,16 +466,7 @@ void frmFormsScoring::cmdLoadPrevious_Click() {
         strCurrentStep = "Initialize the interface.";
         if (!forms::JudgesTextAccepted(rules.strJudges)) return Say(forms::kMsgJudgesAtStart);
         if (!platform::FolderExists(folder)) return Say(forms::kMsgNoHistoryFolder);
-        ShowJudgeBoxes(rules.strJudges == "5");
-        f.chkRerunTies->setVisible(false);
-        f.chkRerunTies->setEnabled(true);
-        f.chkRerunTies->setChecked(false);
-        f.lblTiesMessage->setVisible(false);
-        f.cmdRevertPreRerun->setVisible(false);
-        d.blnRerunMode = false;
-        for (int k = 1; k <= 5; ++k) f.JudgeBox(k)->setText("");
-        f.chkIncludeDeduction->setChecked(false);
-        f.lblMessage->setText("");
+        ResetScoringControls(rules.strJudges == "5");
 
         strCurrentStep = "Create the competitor list.";
         // The whole file is read and checked before the tables change: a broken file loses nothing.

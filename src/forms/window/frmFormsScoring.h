@@ -48,6 +48,9 @@ private:
     void LookForTies();
     // Five judge boxes, or boxes 1-3 with 4 and 5 hidden.
     void ShowJudgeBoxes(bool blnFive);
+    // The scoring controls as a division starts: the judge boxes of the panel shown and empty, no rerun
+    // offer, the deduction unticked and no message.
+    void ResetScoringControls(bool blnFive);
     // Runs staged steps; a failure is reported with the step under way.
     template <class Steps>
     void RunStaged(Steps&& steps);
