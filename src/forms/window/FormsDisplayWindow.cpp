@@ -41,6 +41,24 @@ QPlainTextEdit* BigTextBox(QWidget* parent, const char* name, int l, int t, int 
     box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
+
+// The competitor's score, centred in large figures.
+QLabel* ScoreLabel(QWidget* parent, int l, int t, int w, int h, double points) {
+    auto* label = Make<QLabel>(parent, "lblScoreDisplay", l, t, w, h);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(BigNumberFont(points));
+    return label;
+}
+
+// The standings, scrolled both ways rather than wrapped.
+QPlainTextEdit* StandingsBox(QWidget* parent, int l, int t, int w, int h) {
+    QPlainTextEdit* box = BigTextBox(parent, "txtFinalResults", l, t, w, h);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return box;
+}
 }  // namespace
 
 FormsDisplayWindow::FormsDisplayWindow(QWidget* parent) : QMainWindow(parent) {}
@@ -83,15 +101,9 @@ frmFormsDisp1024_768::frmFormsDisp1024_768(QWidget* parent) : FormsDisplayWindow
     txtCurrentAthlete->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
     PaintTextBox(txtCurrentAthlete, kWhite, kBlue);
     fraComp = Frame(page[1], "fraComp", "Competitor Results ", 120, 600 - kTabStrip, 14535, 9495);
-    lblScoreDisplay = Make<QLabel>(fraComp, "lblScoreDisplay", 240, 960, 14055, 8415);
-    lblScoreDisplay->setAlignment(Qt::AlignCenter);
-    lblScoreDisplay->setTextFormat(Qt::PlainText);
-    lblScoreDisplay->setFont(BigNumberFont(350.25));
+    lblScoreDisplay = ScoreLabel(fraComp, 240, 960, 14055, 8415, 350.25);
     fraStandings = Frame(page[2], "fraStandings", "Standings ", 120, 600 - kTabStrip, 14535, 9495);
-    txtFinalResults = BigTextBox(fraStandings, "txtFinalResults", 240, 240, 14055, 9135);
-    txtFinalResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtFinalResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtFinalResults->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtFinalResults = StandingsBox(fraStandings, 240, 240, 14055, 9135);
     StyleFrames(this);
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
@@ -105,15 +117,9 @@ frmFormsDisp800_600::frmFormsDisp800_600(QWidget* parent) : FormsDisplayWindow(p
     BuildFrame("frmFormsDisp800_600", "Tarnivel - Forms - 800x600", 11925, 8280, 11685, 7815);
     fraAd = Frame(page[0], "fraAd", "", 120, 600 - kTabStrip, 11415, 7095);
     fraComp = Frame(page[1], "fraComp", "Competitor Results ", 120, 600 - kTabStrip, 11415, 7095);
-    lblScoreDisplay = Make<QLabel>(fraComp, "lblScoreDisplay", 240, 360, 11055, 6495);
-    lblScoreDisplay->setAlignment(Qt::AlignCenter);
-    lblScoreDisplay->setTextFormat(Qt::PlainText);
-    lblScoreDisplay->setFont(BigNumberFont(300));
+    lblScoreDisplay = ScoreLabel(fraComp, 240, 360, 11055, 6495, 300);
     fraStandings = Frame(page[2], "fraStandings", "Standings ", 120, 600 - kTabStrip, 11415, 7095);
-    txtFinalResults = BigTextBox(fraStandings, "txtFinalResults", 240, 240, 10935, 6615);
-    txtFinalResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtFinalResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtFinalResults->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtFinalResults = StandingsBox(fraStandings, 240, 240, 10935, 6615);
     StyleFrames(this);
     PaintTextBox(txtFinalResults, kWhite, kBlue);
     ShowOnlyTab(0);
