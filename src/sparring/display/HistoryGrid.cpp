@@ -8,12 +8,12 @@
 
 namespace display {
 
-void SizeHistoryGrid(platform::FlexGrid& grid) {
+void SizeHistoryGrid(platform::FlexGrid& grid, bool withHeader) {
     static const int widths[HistoryGridColumns] = {675, 1005, 1050, 1005, 1005, 1065, 1005, 735, 1005, 675, 555, 810};
     grid.SetDimensions(1, HistoryGridColumns, 1, 0);
     for (int c = 0; c < HistoryGridColumns; ++c) {
         grid.SetColWidth(c, widths[c]);
-        grid.SetTextMatrix(0, c, HistoryGridHeader()[static_cast<std::size_t>(c)]);
+        grid.SetTextMatrix(0, c, withHeader ? HistoryGridHeader()[static_cast<std::size_t>(c)] : std::string());
         grid.SetCellAlignment(0, c, Qt::AlignHCenter | Qt::AlignTop);
     }
 }

@@ -17,8 +17,9 @@ namespace display {
 void FillHistoryGrid(platform::FlexGrid& grid, const MatchHistoryDisplay& shown);
 // The grid's cells as they stand now, row by row.
 std::vector<HistoryGridRow> HistoryGridCells(const platform::FlexGrid& grid);
-// Twip widths of the 12 columns.
-void SizeHistoryGrid(platform::FlexGrid& grid);
+// One row of 12 columns at their twip widths, with the header texts or, for a grid that shows no
+// match yet, without them.
+void SizeHistoryGrid(platform::FlexGrid& grid, bool withHeader = true);
 
 // Shows a built history: the grid filled from it, its summary in the text box.
 void ShowHistory(platform::FlexGrid& grid, QPlainTextEdit& summaryBox, const MatchHistoryDisplay& shown);

@@ -307,11 +307,13 @@ TEST_F(HistoryWindows, ThePriorWindowReadsAChosenFileAndKeepsItsDisplayOnCancel)
 
     frmPriorMatchHistory w;
     EXPECT_EQ(w.msfgMatchHistory->Rows(), 1);
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(w.msfgMatchHistory->TextMatrix(0, c), "") << c;  // opens empty
     EXPECT_FALSE(w.mnuLoadMatch->isEnabled());
     services.dialogs.TypeNext(path);
     w.mnuDisplayMatch->trigger();
     EXPECT_EQ(services.dialogs.Last().file.StartFolder, platform::ProgramPath("matchhistory"));
     EXPECT_EQ(w.msfgMatchHistory->Rows(), 2);
+    EXPECT_EQ(w.msfgMatchHistory->TextMatrix(0, 8), "Score Type");
     EXPECT_EQ(w.msfgMatchHistory->TextMatrix(1, 8), "Punch");
     EXPECT_EQ(Summary(w.txtMessage).substr(0, 14), "Division:  12\n");
 
