@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <cmath>
 
@@ -46,9 +48,46 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const char* text, int l
     return box;
 }
 
+namespace {
+
+// A check box whose caption, when it is longer than the box is wide, wraps onto the further lines
+// that the box's height gives it, instead of being cut off at the right edge.
+class WrappingCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+        const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        const QRect textArea = rightToLeft ? QRect(0, 0, indicator.left() - spacing, height())
+                                           : QRect(indicator.right() + 1 + spacing, 0,
+                                                   width() - indicator.right() - 1 - spacing, height());
+        const QString plain = QString(text()).remove(QLatin1Char('&'));
+        if (fontMetrics().horizontalAdvance(plain) <= textArea.width() || fontMetrics().height() * 2 > height()) {
+            QCheckBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton box = opt;
+        box.rect = indicator;
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+        const int align = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap |
+                          Qt::TextShowMnemonic;
+        style()->drawItemText(&painter, textArea, align, palette(), isEnabled(), text(), foregroundRole());
+    }
+    // The whole box answers a click, as its caption may stand on more than one line.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const char* caption, bool ticked, int l, int t, int w,
                     int h, bool captionLeft) {
-    auto* chk = Make<QCheckBox>(parent, name, l, t, w, h);
+    auto* chk = Make<WrappingCheckBox>(parent, name, l, t, w, h);
     chk->setText(QString::fromUtf8(caption));
     chk->setChecked(ticked);
     if (captionLeft) chk->setLayoutDirection(Qt::RightToLeft);

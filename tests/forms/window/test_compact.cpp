@@ -1,4 +1,7 @@
 // The compact 800 x 440 layout: its question, its refusal on the scoring tab, and its places in twips.
+#include <QImage>
+#include <QStyle>
+
 #include "FormsWindowFixture.h"
 
 namespace {
@@ -76,6 +79,31 @@ TEST_F(CompactLayout, AppliedAtLoadAfterYes) {
     // Closing the window clears the flag for the next opening.
     window->close();
     EXPECT_FALSE(modMain::blnFormsTech800x440);
+}
+
+// A caption longer than its narrow check box wraps onto a second line instead of being cut off.
+TEST_F(CompactLayout, ALongCheckBoxCaptionWrapsWithinItsBox) {
+    modMain::blnFormsTech800x440 = true;
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    Open();
+    QCheckBox* box = Check("chkIncludeDeduction");
+    box->show();
+    const QImage shot = box->grab().toImage();
+    const QColor text = box->palette().color(QPalette::WindowText);
+    const auto inked = [&](int x, int y) { return shot.pixelColor(x, y).lightness() < (text.lightness() + 255) / 2; };
+    // Rows of ink right of the tick box: two separate bands, one per line of the caption.
+    const int from = box->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2;
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < shot.height(); ++y) {
+        bool ink = false;
+        for (int x = from; x < shot.width() && !ink; ++x) ink = inked(x, y);
+        bands += ink && !inBand;
+        inBand = ink;
+    }
+    EXPECT_EQ(bands, 2);
+    for (int y = 0; y < shot.height(); ++y) EXPECT_FALSE(inked(shot.width() - 1, y)) << y;
+    EXPECT_EQ(Str(box->text()), "Include Restart Deduction");
 }
 
 TEST_F(CompactLayout, NoKeepsTheNormalLayout) {
