@@ -1,6 +1,7 @@
 #include "frmAthleteDetails.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,14 @@ frmAthleteDetails::frmAthleteDetails(QWidget* parent) : QDialog(parent) {
     connect(cmdClearAthlete, &QPushButton::clicked, this, [this] { cmdClearAthlete_Click(); });
     connect(cmdRemoveAthlete, &QPushButton::clicked, this, [this] { cmdRemoveAthlete_Click(); });
     connect(cmdCloseAthleteDetails, &QPushButton::clicked, this, [this] { cmdCloseAthleteDetails_Click(); });
+}
+
+void frmAthleteDetails::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmAthleteDetails::LoadAthlete(const platform::FlexGrid& grid, int row) {

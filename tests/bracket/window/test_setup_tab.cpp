@@ -35,6 +35,10 @@ TEST_F(BracketWindowTest, AthletesTypedByHandStayTogetherInTheList) {
             d.findChild<QLineEdit*>("txtLastName")->setText("Lee");
             Press(d, "cmdSaveAthlete");
             EXPECT_TRUE(d.isVisible());
+            // No key is bound to Cancel: Escape leaves the dialog open with what was typed.
+            QTest::keyClick(d.findChild<QLineEdit*>("txtLastName"), Qt::Key_Escape);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(DialogText(d, "txtLastName"), "Lee");
             Press(d, "cmdCloseAthleteDetails");
         },
         [this] { ClickCell(Athletes(), 3, 2); });
