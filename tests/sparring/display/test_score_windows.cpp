@@ -186,6 +186,42 @@ TEST_F(ScoreWindows, AllJudgeScoringShowsTheNewestSixRowsAndClearsTheRest) {
     EXPECT_EQ(Str(console->cScore[4]->text()), "1");
 }
 
+// The console's default mode: a row not yet awarded takes no buttons until it is; technical votes
+// show the points, a blank and the technical bonus.
+TEST_F(ScoreWindows, ConfirmedPointsOnlySkipRowsNotYetAwarded) {
+    ScoringArray table(1);
+    for (int i = 1; i <= 3; ++i) {
+        ScoringRow row{};
+        row[colRowState] = 1;
+        row[colJudge1] = 2;
+        row[colJudge2] = 1;
+        row[colTechJudge2] = 1;
+        row[colPlayer] = 1;
+        row[colPoints] = 3;
+        row[colTech] = i == 2 ? 1 : 0;
+        row[colAwarded] = i == 3 ? 0 : 3;
+        row[colRound] = 1;
+        table.push_back(row);
+    }
+    table.push_back(ScoringRow{});
+    console->objOSScore->SetScoringArray(table);
+    frmOSDisp1024_768 w;
+    display::SecondDisplayRefresh refresh;
+    display::SecondDisplayValues v;
+    v.JudgeScoring = "Display confirmed points only";
+    bool sent = false;
+    refresh.Run(w, v, *console->objOSScore, sent);
+    const std::vector<std::string> shown = {"3", "3 1", "", "", "3", "3 ", "", "", ""};
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(Cap(w.cScore[i]), shown[i]) << i;
+
+    table[3][colAwarded] = 3;  // the newest row is awarded: it comes in at the top
+    console->objOSScore->SetScoringArray(table);
+    refresh.Run(w, v, *console->objOSScore, sent);
+    EXPECT_EQ(Cap(w.cScore[1]), "3 ");
+    EXPECT_EQ(Cap(w.cScore[5]), "3 1");
+    EXPECT_EQ(Cap(w.cScore[9]), "3 ");
+}
+
 TEST_F(ScoreWindows, NoJudgeScoringLeavesTheGridAlone) {
     Combo("cboDispJudgeScoring")->setCurrentText("Do not display judge scoring");
     DisplayNow();
