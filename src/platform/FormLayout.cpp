@@ -7,11 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -133,6 +135,20 @@ void ShowLogo(QLabel* image, const char* fileName) {
     image->setScaledContents(true);
     QPixmap logo;
     if (logo.load(QString::fromStdString(ProgramPath(std::string("Logo/") + fileName)))) image->setPixmap(logo);
+}
+
+QWidget* MainClient(QMainWindow* window, int lineWidth) {
+    auto* client = new QWidget(window);
+    client->setObjectName(window->objectName() + "Client");
+    window->setCentralWidget(client);
+    auto* line = Make<QFrame>(client, "Line1", 0, 0, lineWidth, 15);
+    line->setFrameShape(QFrame::HLine);
+    return client;
+}
+
+void CentreOnScreen(QWidget* window) {
+    if (QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 QFont ControlsFont(double points) {

@@ -17,6 +17,7 @@ class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -58,6 +59,12 @@ void ShowOnlyTab(QTabWidget* tabs, int tab);
 // Shows the picture fileName of the program folder's "Logo" folder in the label, scaled to it. A missing
 // or unreadable picture leaves the label as it was.
 void ShowLogo(QLabel* image, const char* fileName);
+
+// The client area of a main window: a widget named after the window ("frmFormsClient") with the
+// separator line "Line1", lineWidth twips long, across its top.
+QWidget* MainClient(QMainWindow* window, int lineWidth);
+// Places a window in the middle of the free area of its screen.
+void CentreOnScreen(QWidget* window);
 
 // "MS Sans Serif" at the size given, or the nearest narrow sans serif where it is missing: captions are
 // measured for its widths, and a wide stand-in would cut them off.

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -53,11 +52,7 @@ frmBracket::frmBracket(QWidget* parent) : QMainWindow(parent) {
     setFont(ControlsFont());
     BuildMenus();
 
-    auto* client = new QWidget(this);
-    client->setObjectName("frmBracketClient");
-    setCentralWidget(client);
-    auto* line = Make<QFrame>(client, "Line1", 0, 0, 15720, 15);
-    line->setFrameShape(QFrame::HLine);
+    QWidget* client = MainClient(this, 15720);
     sstBracket = Make<QTabWidget>(client, "sstBracket", 0, 120, 15528, 8535);
     auto [setup, bracketTab, matchTab] = AddTabPages(sstBracket, {"Division Setup", "Bracket", "Match"});
     BuildSetupTab(setup);
@@ -67,7 +62,7 @@ frmBracket::frmBracket(QWidget* parent) : QMainWindow(parent) {
 
     setMinimumSize(Px(kMinWidth), Px(kMinHeight));
     resize(minimumSize());
-    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     ConnectHandlers();
     // A failing start-up step is reported and the window opens with the steps done so far.

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTabWidget>
 
 #include "platform/FormLayout.h"
@@ -74,11 +73,7 @@ void FormsDisplayWindow::BuildFrame(const char* objectName, const char* caption,
     mnuExit->setObjectName("mnuExit");
     connect(mnuExit, &QAction::triggered, this, [this] { close(); });
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QString(objectName) + "Client");
-    setCentralWidget(client);
-    auto* line = Make<QFrame>(client, "Line1", 0, 0, width - 60, 15);
-    line->setFrameShape(QFrame::HLine);
+    QWidget* client = MainClient(this, width - 60);
     sstMain = Make<QTabWidget>(client, "sstMain", 120, 240, tabWidth, tabHeight);
     const char* captions[3] = {"Forms", "Competitor Results", "Standings"};
     for (int i = 0; i < 3; ++i) page[i] = AddTabPage(sstMain, captions[i]);
@@ -105,7 +100,7 @@ frmFormsDisp1024_768::frmFormsDisp1024_768(QWidget* parent) : FormsDisplayWindow
     fraStandings = Frame(page[2], "fraStandings", "Standings ", 120, 600 - kTabStrip, 14535, 9495);
     txtFinalResults = StandingsBox(fraStandings, 240, 240, 14055, 9135);
     StyleFrames(this);
-    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     // A failing statement of the load is skipped; a missing picture leaves the logo empty.
     platform::SkipOnFailure([this] { PaintTextBox(txtFinalResults, kWhite, kBlue); });

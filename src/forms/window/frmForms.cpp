@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -54,11 +53,7 @@ frmForms::frmForms(forms::FormsDivision& division, QWidget* parent) : QMainWindo
     setFont(ControlsFont());
     BuildMenus();
 
-    auto* client = new QWidget(this);
-    client->setObjectName("frmFormsClient");
-    setCentralWidget(client);
-    auto* line = Make<QFrame>(client, "Line1", 0, 0, 15000, 15);
-    line->setFrameShape(QFrame::HLine);
+    QWidget* client = MainClient(this, 15000);
     SSTabMain = Make<QTabWidget>(client, "SSTabMain", 120, 240, 14775, 10215);
     BuildSetupTab(AddTabPage(SSTabMain, "Rules Setup"));
     BuildScoringTab(AddTabPage(SSTabMain, "Forms"));
@@ -67,7 +62,7 @@ frmForms::frmForms(forms::FormsDivision& division, QWidget* parent) : QMainWindo
     // The design's 15060 x 10710 twips include the caption and borders: the client area holds the tab
     // control (10215 high from 240) with a margin below.
     resize(Px(15000), Px(10575) + menuBar()->sizeHint().height());
-    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     m_scoring = std::make_unique<frmFormsScoring>(*this);
     ConnectHandlers();

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -47,7 +46,7 @@ frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
     BuildMatchTab();
     // 14,895 x 11,175 twips of client area below the menu bar.
     resize(993, 745 + menuBar()->sizeHint().height() + sstOlympicSparring->tabBar()->sizeHint().height());
-    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    platform::layout::CentreOnScreen(this);
 
     ConnectSetupHandlers();
     InitGameControllers();

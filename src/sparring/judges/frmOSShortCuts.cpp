@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 
 #include "platform/Dialogs.h"
@@ -69,7 +68,7 @@ frmOSShortCuts::frmOSShortCuts(QWidget* parent) : QDialog(parent) {
     StyleFrames(this);
 
     setFixedSize(Px(10230), menuHeight + Px(5190));
-    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     connect(cmdSaveShortcuts, &QPushButton::clicked, this, [this] { cmdSaveShortcuts_Click(); });
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
