@@ -27,6 +27,24 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 std::string Parent(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
+// A begun two-athlete division whose first athlete's names and division name are given, saved; the
+// saved file's lines.
+struct SavedDivision {
+    std::string path;
+    std::vector<std::string> lines;
+};
+SavedDivision SaveTwoAthletes(const std::string& first, const std::string& last, const std::string& division) {
+    AthleteList list;
+    list.AddToAthleteGrid("1", first, last, "Black", "Acme", "TX");
+    list.AddToAthleteGrid("2", "Cy", "Do", "Red", "Zen", "OK");
+    BracketModel model = Begun(list, kSingleElimination);
+    model.Details.strDivisionName = division;
+    SavedDivision saved;
+    saved.path = UpdateSavedBracketInfo(model, "");
+    saved.lines = SplitLines(platform::ReadWholeFile(saved.path));
+    return saved;
+}
+
 }  // namespace
 
 TEST(ProgressFile, FileNames) {
@@ -119,13 +137,7 @@ TEST(ProgressFile, RoundTripIsByteExact) {
 // "|" and double quotes inside values are written as "/" and "'", so every record keeps its columns.
 TEST(ProgressFile, SeparatorAndQuoteCharactersKeepTheColumns) {
     platform::TestServices services;
-    AthleteList list;
-    list.AddToAthleteGrid("1", "Ann \"Bo\"", "Lee|Ray", "Black", "Acme", "TX");
-    list.AddToAthleteGrid("2", "Cy", "Do", "Red", "Zen", "OK");
-    BracketModel model = Begun(list, kSingleElimination);
-    model.Details.strDivisionName = "Kata \"A\"|B";
-    const std::string path = UpdateSavedBracketInfo(model, "");
-    const auto lines = SplitLines(platform::ReadWholeFile(path));
+    const auto [path, lines] = SaveTwoAthletes("Ann \"Bo\"", "Lee|Ray", "Kata \"A\"|B");
     ASSERT_EQ(lines.size(), 151u);
     EXPECT_EQ(lines[3], "\"DivisionName=Kata 'A'/B\"");
     EXPECT_EQ(lines[7], "\"Athlete=1|63|1|1|Ann 'Bo'|Lee/Ray|Black|Acme|TX||\"");
@@ -256,13 +268,7 @@ TEST(ProgressFile, ACutShortFileIsRefused) {
 // A line break inside a name is written as a blank: the record keeps its line.
 TEST(ProgressFile, ALineBreakInsideANameIsWrittenAsABlank) {
     platform::TestServices services;
-    AthleteList list;
-    list.AddToAthleteGrid("1", "Ann\r\nMarie", "Lee\n", "Black", "Acme", "TX");
-    list.AddToAthleteGrid("2", "Cy", "Do", "Red", "Zen", "OK");
-    BracketModel model = Begun(list, kSingleElimination);
-    model.Details.strDivisionName = "Kata\nA";
-    const std::string path = UpdateSavedBracketInfo(model, "");
-    const auto lines = SplitLines(platform::ReadWholeFile(path));
+    const auto [path, lines] = SaveTwoAthletes("Ann\r\nMarie", "Lee\n", "Kata\nA");
     ASSERT_EQ(lines.size(), 151u);
     EXPECT_EQ(lines[3], "\"DivisionName=Kata A\"");
     EXPECT_EQ(lines[7], "\"Athlete=1|63|1|1|Ann  Marie|Lee |Black|Acme|TX||\"");
