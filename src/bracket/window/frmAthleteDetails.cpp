@@ -45,7 +45,7 @@ frmAthleteDetails::frmAthleteDetails(QWidget* parent) : QDialog(parent) {
     for (const Row& r : rows) {
         Label(frame, r.labelName, r.label, 240, top + 60, 1695, 255);
         *r.box = TextBox(frame, r.boxName, r.caption, 2040, top, 6615, 375);
-        top += 480;
+        top += 450;  // six rows and the note below them inside the frame
     }
     Label(frame, "lblRequiredNotice", "*  AthleteID, First Name, or Last Name must be entered.", 240, top + 60, 8415, 255);
     txtAthleteRow = TextBox(frame, "txtAthleteRow", "", 2040, top, 615, 375);

@@ -25,6 +25,9 @@ TEST_F(BracketWindowTest, AthletesTypedByHandStayTogetherInTheList) {
     WithDialog<frmAthleteDetails>(
         [this](frmAthleteDetails& d) {
             EXPECT_EQ(DialogText(d, "txtLastName"), "Day");
+            // The note under the boxes stands inside its frame, clear of the frame's bottom line.
+            const QWidget* note = d.findChild<QLabel*>("lblRequiredNotice");
+            EXPECT_LT(note->geometry().bottom(), note->parentWidget()->height() - 2);
             EXPECT_EQ(DialogText(d, "txtAthleteRow"), "3");
             Press(d, "cmdClearAthlete");
             EXPECT_EQ(DialogText(d, "txtAthleteID"), "");
