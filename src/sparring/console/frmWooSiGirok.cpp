@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "frmOSMatch.h"
+#include "platform/FormLayout.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 
@@ -15,6 +16,7 @@ frmWooSiGirok::frmWooSiGirok(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Woo-Si-Girok");
     setModal(true);
     setFixedSize(Px(4740), Px(2610));
+    setFont(platform::layout::ControlsFont());  // the captions are measured for it
 
     cmdBlueWins = new QPushButton("Blue", this);
     cmdBlueWins->setObjectName("cmdBlueWins");

@@ -431,6 +431,9 @@ TEST(WooSiGirokDialog, WritesTheSideIntoItsOpenerOrNothing) {
         EXPECT_EQ(console.strCurrentRoundWinRule(), c.rule);
     }
     frmWooSiGirok orphan;  // opened without an opener: a message, no crash
+    // Its longest caption stands whole on its button.
+    const QPushButton* close = orphan.findChild<QPushButton*>("cmdClose");
+    EXPECT_LE(close->fontMetrics().horizontalAdvance(close->text()) + 6, close->width());
     orphan.findChild<QPushButton*>("cmdBlueWins")->click();
     EXPECT_EQ(services.dialogs.Messages(),
               std::vector<std::string>{"Error 91 : Object variable or With block variable not set occurred."});
