@@ -53,12 +53,6 @@ void QtPrinter::AbandonDocument() {
     m_printer.reset();
 }
 
-void QtPrinter::SetFontName(const std::string& name) { m_fontName = name; }
-void QtPrinter::SetFontSize(double points) { m_fontSize = points; }
-void QtPrinter::SetFontBold(bool bold) { m_bold = bold; }
-void QtPrinter::SetOrientation(PrintOrientation orientation) { m_orientation = orientation; }
-void QtPrinter::SetForeColor(PrintColor color) { m_color = color; }
-
 QPrinter& QtPrinter::Device() {
     if (!m_printer) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

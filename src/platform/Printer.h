@@ -60,24 +60,39 @@ public:
     virtual void KillDoc() = 0;
 };
 
+// The font, ink, orientation and print position a printer keeps between calls, as both printers below
+// keep them.
+class PrinterSettings : public Printer {
+public:
+    void SetFontName(const std::string& name) override { m_fontName = name; }
+    void SetFontSize(double points) override { m_fontSize = points; }
+    void SetFontBold(bool bold) override { m_bold = bold; }
+    void SetOrientation(PrintOrientation orientation) override { m_orientation = orientation; }
+    void SetForeColor(PrintColor color) override { m_color = color; }
+    double CurrentX() const override { return m_x; }
+    double CurrentY() const override { return m_y; }
+    void SetCurrentX(double twips) override { m_x = twips; }
+    void SetCurrentY(double twips) override { m_y = twips; }
+
+protected:
+    std::string m_fontName = "Courier New";
+    double m_fontSize = 10;
+    bool m_bold = false;
+    PrintOrientation m_orientation = PrintOrientation::Portrait;
+    PrintColor m_color;
+    double m_x = 0;
+    double m_y = 0;
+};
+
 // Qt Print Support on the system's default printer, or into a PDF file. Without a default printer
 // (or when the printer or the file refuses the job) the first text or line throws RuntimeError 482
 // "Printer error", as does EndDoc when the job cannot be finished.
-class QtPrinter final : public Printer {
+class QtPrinter final : public PrinterSettings {
 public:
     QtPrinter();                                     // the default printer
     explicit QtPrinter(const std::string& pdfPath);  // a PDF file instead
     ~QtPrinter() override;
 
-    void SetFontName(const std::string& name) override;
-    void SetFontSize(double points) override;
-    void SetFontBold(bool bold) override;
-    void SetOrientation(PrintOrientation orientation) override;
-    void SetForeColor(PrintColor color) override;
-    double CurrentX() const override { return m_x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentX(double twips) override { m_x = twips; }
-    void SetCurrentY(double twips) override { m_y = twips; }
     void Print(const std::string& text, bool endLine = true) override;
     double TextWidth(const std::string& text) override;
     double TextHeight() override;
@@ -93,13 +108,6 @@ private:
     void AbandonDocument();
 
     std::string m_pdfPath;
-    std::string m_fontName = "Courier New";
-    double m_fontSize = 10;
-    bool m_bold = false;
-    PrintOrientation m_orientation = PrintOrientation::Portrait;
-    PrintColor m_color;
-    double m_x = 0;
-    double m_y = 0;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
 };
@@ -107,7 +115,7 @@ private:
 // Test double: records every document as text lines and as placed texts and lines. Metrics are
 // fixed: a character is FontSize * 12 twips wide (a monospaced face), a line FontSize * 20 twips
 // high, so a test can compute any position. With Fail set every call that prints throws 482.
-class RecordingPrinter final : public Printer {
+class RecordingPrinter final : public PrinterSettings {
 public:
     struct PlacedText {
         double X = 0;
@@ -129,15 +137,6 @@ public:
         std::vector<PlacedLine> Lines;
     };
 
-    void SetFontName(const std::string& name) override { m_fontName = name; }
-    void SetFontSize(double points) override { m_fontSize = points; }
-    void SetFontBold(bool bold) override { m_bold = bold; }
-    void SetOrientation(PrintOrientation orientation) override { m_orientation = orientation; }
-    void SetForeColor(PrintColor color) override { m_color = color; }
-    double CurrentX() const override { return m_x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentX(double twips) override { m_x = twips; }
-    void SetCurrentY(double twips) override { m_y = twips; }
     void Print(const std::string& text, bool endLine = true) override;
     double TextWidth(const std::string& text) override;
     double TextHeight() override;
@@ -159,13 +158,6 @@ public:
 private:
     Document& Current();
 
-    std::string m_fontName = "Courier New";
-    double m_fontSize = 10;
-    bool m_bold = false;
-    PrintOrientation m_orientation = PrintOrientation::Portrait;
-    PrintColor m_color;
-    double m_x = 0;
-    double m_y = 0;
     bool m_lineOpen = false;  // the last recorded line has not been ended
     std::vector<Document> m_documents;
     std::optional<Document> m_open;
