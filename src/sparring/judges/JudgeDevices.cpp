@@ -64,19 +64,14 @@ void JudgeDevices::cmdUSBDetect_Click() {
 }
 
 void JudgeDevices::DetectUSBDevices() {
-    for (JudgeDevice& j : m_judges) {
-        j.strDeviceName = NoDeviceName;
-        j.strProductGuid = NoProductGuid;
-        j.strInstanceGuid = NoInstanceGuid;
-    }
+    ForgetDeviceNames();
     for (QLineEdit* box : txtJudgeNumber)
         if (box) box->clear();
     EnumerateDevices();
     if (objDeviceList.empty())
         // The old controllers are still released and every map emptied below.
         platform::SkipOnFailure([] { platform::services().dialogs->MsgBox("No devices found."); });
-    for (int n = 1; n <= 4; ++n) ReleaseDevice(n);
-    for (JudgeDevice& j : m_judges) j.Map.Clear();
+    ReleaseAllDevices();
     // A watchdog tick while the message box is open enumerates again: the set-up works on the list
     // this detection found.
     const std::vector<DeviceInstance> list = objDeviceList;
@@ -90,12 +85,20 @@ void JudgeDevices::DetectUSBDevices() {
 }
 
 void JudgeDevices::ReleaseUSBDevices() {
+    ForgetDeviceNames();
+    EnumerateDevices();
+    ReleaseAllDevices();
+}
+
+void JudgeDevices::ForgetDeviceNames() {
     for (JudgeDevice& j : m_judges) {
         j.strDeviceName = NoDeviceName;
         j.strProductGuid = NoProductGuid;
         j.strInstanceGuid = NoInstanceGuid;
     }
-    EnumerateDevices();
+}
+
+void JudgeDevices::ReleaseAllDevices() {
     for (int n = 1; n <= 4; ++n) ReleaseDevice(n);
     for (JudgeDevice& j : m_judges) j.Map.Clear();
 }

@@ -59,6 +59,11 @@ public:
     static std::string Description(int n, const DeviceInstance& entry);
 
 private:
+    // Every judge's device name and GUIDs back to their placeholders.
+    void ForgetDeviceNames();
+    // Every judge's device released and every map emptied.
+    void ReleaseAllDevices();
+
     std::array<JudgeDevice, 4> m_judges;
 };
 
