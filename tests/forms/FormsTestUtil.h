@@ -1,5 +1,5 @@
 #pragma once
-// Results tables written as lists of rows for the forms tests.
+// What the forms tests share: results tables written as lists of rows, and the opening rules' profile file.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -7,6 +7,13 @@
 #include "forms/FormsDivision.h"
 
 namespace formstest {
+
+// The profile file of the opening rules, byte for byte.
+inline const std::string kOpeningProfileText =
+    "\"Judges:\",\"5\"\r\n\"MinimumPoints:\",\"7\"\r\n\"MaximumPoints:\",\"10\"\r\n"
+    "\"RemoveLow:\",\"Checked\"\r\n\"RemoveHigh:\",\"Checked\"\r\n\"RestartDeduction:\",\".2\"\r\n"
+    "\"ScoreTenths:\",\"Checked\"\r\n\"ScoreHundredths:\",\"Unchecked\"\r\n"
+    "\"TieBreaker1:\",\"None\"\r\n\"TieBreaker2:\",\"None\"\r\n";
 
 // One row: place, name, total, tie-breaker 1, tie-breaker 2 (judge 1 gets "9.0" so the row counts as scored).
 struct Row {

@@ -5,17 +5,14 @@
 #include "forms/FormsDivisionFile.h"
 #include "forms/FormsProfile.h"
 #include "forms/FormsRules.h"
+#include "forms/FormsTestUtil.h"
 #include "platform/RuntimeError.h"
 
 using namespace forms;
 
 TEST(FormsProfile, OpeningValuesWriteTenLines) {
     FormsRules r;
-    EXPECT_EQ(FormsProfileText(r),
-              "\"Judges:\",\"5\"\r\n\"MinimumPoints:\",\"7\"\r\n\"MaximumPoints:\",\"10\"\r\n"
-              "\"RemoveLow:\",\"Checked\"\r\n\"RemoveHigh:\",\"Checked\"\r\n\"RestartDeduction:\",\".2\"\r\n"
-              "\"ScoreTenths:\",\"Checked\"\r\n\"ScoreHundredths:\",\"Unchecked\"\r\n"
-              "\"TieBreaker1:\",\"None\"\r\n\"TieBreaker2:\",\"None\"\r\n");
+    EXPECT_EQ(FormsProfileText(r), formstest::kOpeningProfileText);
     // Blank fields write no line; a set third step does; values are trimmed.
     r.strDeduction = "  ";
     r.strJudges = " 3 ";

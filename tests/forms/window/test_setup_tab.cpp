@@ -1,6 +1,7 @@
 // The "Rules Setup" tab through its controls: rule couplings and value checks, the competitor list,
 // profiles and the division file.
 #include "FormsWindowFixture.h"
+#include "forms/FormsTestUtil.h"
 
 namespace {
 const char* const kStandardReadFailure = "Error 53 : File not found occurred.";
@@ -157,11 +158,7 @@ TEST_F(SetupTab, ProfileSaveWritesTheBytesInsideItsFolder) {
     Button("cmdSaveFormsProfile")->click();
     const std::string path = services.ProgramFolder() + "/FormsProfiles/Kata.txt";
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Profile saved as " + path});
-    EXPECT_EQ(ReadFile("FormsProfiles/Kata.txt"),
-              "\"Judges:\",\"5\"\r\n\"MinimumPoints:\",\"7\"\r\n\"MaximumPoints:\",\"10\"\r\n"
-              "\"RemoveLow:\",\"Checked\"\r\n\"RemoveHigh:\",\"Checked\"\r\n\"RestartDeduction:\",\".2\"\r\n"
-              "\"ScoreTenths:\",\"Checked\"\r\n\"ScoreHundredths:\",\"Unchecked\"\r\n"
-              "\"TieBreaker1:\",\"None\"\r\n\"TieBreaker2:\",\"None\"\r\n");
+    EXPECT_EQ(ReadFile("FormsProfiles/Kata.txt"), formstest::kOpeningProfileText);
     EXPECT_EQ(Entry("cboSettings"), "Kata.txt");
     EXPECT_EQ(services.dialogs.Calls().size(), 0u);
 
