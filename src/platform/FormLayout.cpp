@@ -18,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabWidget>
+#include <QTimer>
 #include <cmath>
 
 #include "Services.h"
@@ -250,6 +251,11 @@ std::string Caption(const QWidget* w) {
 std::string Text(const QWidget* w) {
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
     return Caption(w);
+}
+
+void SelectAllSoon(QLineEdit* box) {
+    box->selectAll();
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
 FocusWatcher::FocusWatcher(QObject* parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}

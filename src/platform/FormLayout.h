@@ -84,6 +84,10 @@ std::string Caption(const QWidget* w);
 // Text of a text box, or the current entry of a combo box.
 std::string Text(const QWidget* w);
 
+// Selects a text box's whole text now and once more after the event that gave it the focus, since a
+// mouse click that focused the box places the cursor after the focus arrived.
+void SelectAllSoon(QLineEdit* box);
+
 // Focus changes of the controls it is installed on, handed to one handler. The whole window losing or
 // regaining activation (another program, a message box of our own) moves no focus between them.
 class FocusWatcher final : public QObject {

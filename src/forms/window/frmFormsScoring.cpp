@@ -290,7 +290,8 @@ void frmFormsScoring::txtJudge_Change(int intJudge) {
 }
 
 void frmFormsScoring::txtJudge_GotFocus(int intJudge) {
-    platform::RunGuarded([&] { m_form.JudgeBox(intJudge)->selectAll(); });
+    // Also after a mouse click, so that typing replaces the previous score.
+    platform::RunGuarded([&] { platform::layout::SelectAllSoon(m_form.JudgeBox(intJudge)); });
 }
 
 void frmFormsScoring::txtJudge_LostFocus(int intJudge) {

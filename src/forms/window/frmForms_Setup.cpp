@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "forms/FormsDivisionFile.h"
 #include "forms/FormsProfile.h"
@@ -38,12 +37,6 @@ void SetTicked(QCheckBox* box, bool on) {
 void SetEntry(QComboBox* list, const std::string& entry) {
     const int index = entry.empty() ? -1 : list->findText(QString::fromStdString(entry));
     if (list->currentIndex() != index) list->setCurrentIndex(index);
-}
-
-void SelectAllSoon(QLineEdit* box) {
-    box->selectAll();
-    // A mouse click that gave the focus places the cursor after this; select again once it has.
-    QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
 // The file name part of a path, whichever separator it uses.

@@ -401,3 +401,16 @@ TEST_F(FormsScoringTest, ClosestToTheMeanShowsTheSpread) {
     window->DisplayResultsList();
     EXPECT_EQ(Results()->TextMatrix(2, 8), "9.75");
 }
+
+TEST_F(FormsScoringTest, ClickingIntoAJudgeBoxSelectsItsScoreSoTypingReplacesIt) {
+    AddCompetitors({"Ann"});
+    Button("cmdInitialize")->click();
+    Box("txtJudge2")->setText("8.8");
+    Button("cmdRecord")->setFocus();
+    QTest::mouseClick(Box("txtJudge2"), Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(Focused(), "txtJudge2");
+    EXPECT_EQ(Str(Box("txtJudge2")->selectedText()), "8.8");
+    Type("9");
+    EXPECT_EQ(Text("txtJudge2"), "9");
+}
