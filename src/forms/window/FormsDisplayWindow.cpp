@@ -93,6 +93,9 @@ frmFormsDisp1024_768::frmFormsDisp1024_768(QWidget* parent) : FormsDisplayWindow
     imgLogo = Make<QLabel>(fraAd, "imgLogo", 120, 240, 14295, 9135);
     txtCurrentAthlete = BigTextBox(fraAd, "txtCurrentAthlete", 240, 360, 14055, 8895);
     txtCurrentAthlete->setVisible(false);
+    // Several lines without scroll bars: a long name wraps.
+    txtCurrentAthlete->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtCurrentAthlete->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtCurrentAthlete->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
     PaintTextBox(txtCurrentAthlete, kWhite, kBlue);
     fraComp = Frame(page[1], "fraComp", "Competitor Results ", 120, 600 - kTabStrip, 14535, 9495);

@@ -1,5 +1,7 @@
 // The second-monitor display: opening, following the current competitor, the score show with its
 // timed pauses on the fake tick counter, and the standings.
+#include <QScrollBar>
+
 #include "forms/window/FormsDisplayWindow.h"
 #include "FormsWindowFixture.h"
 
@@ -68,6 +70,10 @@ TEST_F(DisplayTest, DisplayNowOpensTheLargeDisplayOnItsLogo) {
     Box("txtCurrentComp")->setText("17 - Ann - Lee");
     EXPECT_EQ(Str(display->txtCurrentAthlete->toPlainText()), "17 - Ann - Lee");
     EXPECT_TRUE(display->txtCurrentAthlete->isVisibleTo(display));
+    // A plain box on the audience's screen: a long name wraps, and no scroll bar shows beside it.
+    Box("txtCurrentComp")->setText("1234 - Alexandra-Maria Josephine - Konstantinopoulou-Smithsonian-Wetherby");
+    EXPECT_FALSE(display->txtCurrentAthlete->horizontalScrollBar()->isVisibleTo(display));
+    EXPECT_FALSE(display->txtCurrentAthlete->verticalScrollBar()->isVisibleTo(display));
 
     // Pressed again: closed and opened afresh, on the logo.
     QPointer<FormsDisplayWindow> first = display;
