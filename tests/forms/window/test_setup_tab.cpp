@@ -215,6 +215,22 @@ TEST_F(SetupTab, ApplyingAProfile) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStandardReadFailure});
 }
 
+TEST_F(SetupTab, EveryListedProfileCanBeApplied) {
+    // Names put into the folder by hand may hold characters a saved name never gets.
+    for (const char* name : {"Kids: 8-10.txt", "U12..Open.txt"}) {
+        SCOPED_TRACE(name);
+        WriteFile(std::string("FormsProfiles/") + name, "\"Judges:\",\"3\"\r\n");
+        window->ShowFormsProfiles();
+        Combo("cboSettings")->setCurrentText(name);
+        ASSERT_EQ(Entry("cboSettings"), name);
+        Box("txtJudges")->setText("5");
+        Button("cmdApply")->click();
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_EQ(Text("txtJudges"), "3");
+        EXPECT_EQ(Str(Find<QLabel>("lblSettingMsg")->text()), std::string("Options are set to profile ") + name);
+    }
+}
+
 TEST_F(SetupTab, DivisionFileFillsTheTab) {
     WriteFile("ScoredForms/Kata.txt",
               "DivisionFormatType=\"Tarnivel Athlete List\"\r\nDivisionNumber=\"12\"\r\nDivisionName=\"Kata A\"\r\n"
