@@ -1,0 +1,183 @@
+// The program as the officials use it, from the launcher: a sparring bracket division whose match is
+// handed to the console, run there with a keyboard judge to End Match, and decided back in the bracket.
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "bracket/BracketTables.h"
+#include "bracket/window/frmBracket.h"
+#include "bracket/window/frmBracketMatch.h"
+#include "platform/FlexGrid.h"
+#include "platform/Services.h"
+#include "platform/TextFiles.h"
+#include "shell/frmWelcome.h"
+#include "sparring/console/frmOSMatch.h"
+#include "sparring/display/frmOSDisp1024_768.h"
+#include "WindowTestUtil.h"
+
+namespace {
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// Opens match m's one-match dialog with a click on the bracket grid and presses "Start Match" in it.
+void StartFromBracket(frmBracket* bracket, int m) {
+    auto* grid = FindNamed<platform::FlexGrid>(bracket, "msfgMain");
+    const bracket::MatchCells& c = bracket::MatchGridLocation(m);
+    QTableWidgetItem* item = grid->item(c.Pos1Row - grid->FixedRows(), c.Pos1Col - grid->FixedCols());
+    ASSERT_NE(item, nullptr);
+    grid->scrollToItem(item);
+    bool opened = false;
+    QTimer::singleShot(0, bracket, [bracket, &opened] {
+        if (auto* dialog = bracket->findChild<frmBracketMatch*>()) {
+            opened = true;
+            dialog->findChild<QPushButton*>("cmdStartMatch")->click();
+        }
+    });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    ASSERT_TRUE(opened);
+}
+
+// One key stroke of a keyboard-emulating judge controller, arriving on the console's main clock button.
+void JudgeKey(frmOSMatch* console, const char* key) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(key));
+    QApplication::sendEvent(console->cmdMainTimer, &press);
+}
+
+int FirstReadyMatch(const frmBracket* bracket) {
+    for (int m = 1; m <= 72; ++m)
+        if (bracket->Bracket().Status(m) == "Ready") return m;
+    return 0;
+}
+
+TEST(EndToEnd, ASparringBracketMatchIsHandedToTheConsoleRunAndItsWinnerRecordedInTheBracket) {
+    platform::TestServices services;
+    services.dateTime.Value = {2024, 3, 5, 14, 7, 9};
+    frmWelcome launcher;
+    launcher.findChild<QAction*>("mnuSparring")->trigger();
+    QPointer<frmOSMatch> console = LoadedConsole();
+    ASSERT_FALSE(console.isNull());
+
+    // "View Bracket", then the division file chosen from the sparring bracket folder.
+    const std::string divisionFile = platform::ProgramPath("BracketedSparring/Juniors.txt");
+    platform::AtomicWriteFile(divisionFile,
+                              "DivisionFormatType=\"Tarnivel Athlete List\"\r\n"
+                              "DivisionNumber=\"12\"\r\nDivisionName=\"Juniors\"\r\n"
+                              "BracketSeedingType=\"Standard BYE System\"\r\n"
+                              "BracketEliminationType=\"Single Elimination\"\r\n"
+                              "Athlete=\"101|Ann|Lee|||\"\r\nAthlete=\"102|Bo|Ray|||\"\r\n"
+                              "Athlete=\"103|Cy|Orr|||\"\r\nAthlete=\"104|Di|Fox|||\"\r\n");
+    console->findChild<QPushButton*>("cmdViewBracket")->click();
+    QPointer<frmBracket> bracket = qobject_cast<frmBracket*>(console->frmSparringBracket.data());
+    ASSERT_FALSE(bracket.isNull());
+    services.dialogs.TypeNext(divisionFile);
+    FindNamed<QPushButton>(bracket, "cmdDivisionFileBrowse")->click();
+    ASSERT_FALSE(services.dialogs.Calls().empty());
+    EXPECT_NE(services.dialogs.Calls().front().file.StartFolder.find("BracketedSparring"), std::string::npos);
+    EXPECT_EQ(Text(FindNamed<QLineEdit>(bracket, "txtDivisionNumber")), "12");
+    FindNamed<QPushButton>(bracket, "cmdBeginDivision")->click();
+    const int match = FirstReadyMatch(bracket);
+    ASSERT_NE(match, 0) << ::testing::PrintToString(services.dialogs.Messages());
+    const std::string blueName = bracket->Bracket().MatchArray.Get(match, bracket::MatchCol::Pos1ID);
+    services.dialogs.Clear();
+
+    // The match goes to the console's boxes; the bracket waits minimised on its "Match" tab.
+    StartFromBracket(bracket, match);
+    EXPECT_EQ(Text(console->txtDivision), "12");
+    EXPECT_EQ(Text(console->txtMatch), std::to_string(match));
+    const std::string blue = Text(console->txtBlueCompetitor), red = Text(console->txtRedCompetitor);
+    EXPECT_EQ(blue.substr(0, 4), blueName + "_");
+    EXPECT_TRUE(bracket->isMinimized());
+
+    // The console is closed and opened again from the launcher: the handed-over match is still there.
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    console->File_Exit->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(LoadedConsole(), nullptr);
+    launcher.findChild<QAction*>("mnuSparring")->trigger();
+    ASSERT_EQ(LoadedConsole(), console.data());
+    EXPECT_EQ(Text(console->txtBlueCompetitor), blue);
+    EXPECT_EQ(Text(console->txtRedCompetitor), red);
+
+    // The second monitor, then the match: one round of 3 seconds, one judge, who scores Blue 3 to Red 1.
+    console->chkDispMonitor->setChecked(true);
+    console->cmdDispMonitor->click();
+    ASSERT_NE(console->Display(), nullptr);
+    console->txtNumberOfJudges->setText("1");
+    console->txtJudgesToConfirm->setText("1");
+    console->txtRounds->setText("1");
+    console->txtRoundDuration->setText("3");
+    for (QCheckBox* box : {console->chkPointSpread, console->chkPointCeiling, console->chkDeductions,
+                           console->chkSuperiority, console->chkPlaySounds})
+        box->setChecked(false);
+    services.dialogs.Clear();
+    console->cmdInitiate->click();
+    ASSERT_FALSE(console->blnNoMatchRunning) << (services.dialogs.Calls().empty() ? "" : services.dialogs.Last().text);
+    services.dialogs.Clear();
+    auto* display = console->Display();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(frmOSMatch::Caption(display->lblBlueName), QString::fromStdString(blue).replace('_', ' ').toStdString());
+
+    int passes = 0;
+    services.yield.Step = [&] {
+        services.ticks.Advance(100);
+        ++passes;
+        if (passes == 5 || passes == 8 || passes == 11) JudgeKey(console, "a");  // judge 1, Blue 1 point
+        if (passes == 14) JudgeKey(console, "d");                                 // judge 1, Red 1 point
+    };
+    services.dialogs.WhileOpen = [](const platform::ScriptedDialogs::Call&) {};
+    for (int round = 0; round < 3 && console->cmdMainTimer->isEnabled() && !console->blnNoMatchRunning; ++round) {
+        services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+        console->cmdMainTimer->click();
+        if (console->objMatchTimer->TotalMillisecondsRemaining() == 0) break;
+    }
+    services.yield.Step = {};
+    EXPECT_EQ(console->objOSScore->BlueDisplayScore(), 3);
+    EXPECT_EQ(console->objOSScore->RedDisplayScore(), 1);
+    EXPECT_EQ(frmOSMatch::Caption(display->lblBlueScore), "3");
+    EXPECT_TRUE(platform::FileExists(platform::ProgramPath("matchhistory/CurrentMatch/CurrentMatch.txt")));
+
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    console->cmdEndMatch->click();
+    EXPECT_TRUE(console->blnNoMatchRunning);
+    EXPECT_EQ(console->strHistoryFile,
+              platform::ProgramPath("matchhistory/OS_2024_03_05_14_07_09_DIV_12_MATCH_" + std::to_string(match) +
+                                    "_Blue_" + blue + "_Red_" + red + ".txt"));
+    EXPECT_TRUE(platform::FileExists(console->strHistoryFile));
+
+    // Back in the bracket: "View Bracket" cannot reach the window opened before the console was closed,
+    // so the official restores it, and presses "Blue Winner" on its "Match" tab.
+    bracket->ShowNormalForm();
+    EXPECT_FALSE(bracket->isMinimized());
+    EXPECT_EQ(TabState(FindNamed<QTabWidget>(bracket, "sstBracket")), "2/2");
+    services.dialogs.Clear();
+    FindNamed<QPushButton>(bracket, "cmdBlueWinner")->click();
+    EXPECT_TRUE(services.dialogs.Messages().empty());
+    EXPECT_EQ(bracket->Bracket().Status(match), "Complete");
+    EXPECT_EQ(bracket->Bracket().MatchArray.Get(match, bracket::MatchCol::WinnerPos), "1");
+    EXPECT_EQ(TabState(FindNamed<QTabWidget>(bracket, "sstBracket")), "1/1");
+    EXPECT_TRUE(FindNamed<QPlainTextEdit>(bracket, "txtBluePlayerName")->toPlainText().isEmpty());
+    bool progressSaved = false;
+    for (const std::string& f : platform::ListFiles(platform::ProgramPath("BracketedSparring"), "_Progress.imp")) {
+        progressSaved = true;
+        EXPECT_NE(platform::ReadWholeFile(platform::ProgramPath("BracketedSparring/" + f)).find("101"), std::string::npos);
+    }
+    EXPECT_TRUE(progressSaved);
+
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    FindNamed<QPushButton>(bracket, "cmdEndDivision")->click();
+    delete bracket.data();
+    delete console.data();
+}
+
+}  // namespace
