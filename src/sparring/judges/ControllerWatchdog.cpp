@@ -54,10 +54,13 @@ void ControllerWatchdog::ReconnectController(int n) {
     for (const DeviceInstance& entry : list)
         if (entry.InstanceGuid == judge.strInstanceGuid && m_devices.ConfigureJudgeDevice(n, entry)) found = true;
     // Green only for a controller that is really back; a judge whose controller is still missing
-    // counts a failed attempt, whatever else is plugged in.
+    // counts a failed attempt, whatever else is plugged in. A judge without a controller has nothing
+    // to miss: its attempts count nothing, so a controller it gets later starts from no failures.
     if (found) {
         failures = 0;
         if (SetLamp) SetLamp(n - 1, true);
+    } else if (judge.strInstanceGuid == NoInstanceGuid) {
+        failures = 0;
     } else {
         failed();
     }

@@ -90,6 +90,24 @@ TEST_F(Watchdog, TheCountersOutliveAMatch) {
     EXPECT_EQ(lamps[1], false);
 }
 
+TEST_F(Watchdog, AJudgeWithoutAControllerCountsNoFailuresForItsNextOne) {
+    // Judges 3 and 4 have no controller: their reconnection runs on every tick and finds nothing to
+    // look for, which is no failed attempt.
+    for (int tick = 0; tick < 3; ++tick) Tick();
+    EXPECT_EQ(Failures(3), 0);
+    EXPECT_EQ(lamps.count(2), 0u);
+    // The next match has a controller for judge 3; the first tick that misses it is one failed attempt.
+    const int pad3 = Pad(3);
+    devices.DetectUSBDevices();
+    atStart = 3;
+    pads.Detach(pad3);
+    Tick();
+    EXPECT_EQ(Failures(3), 1);
+    EXPECT_EQ(lamps.count(2), 0u);
+    Tick();
+    EXPECT_EQ(lamps[2], false);
+}
+
 TEST_F(Watchdog, KeyboardJudgesLeaveEverythingAlone) {
     pads.Detach(pad1);
     const int enumerations = pads.Enumerations();
