@@ -147,6 +147,9 @@ void frmOSMatch::BuildControllerSetupTab() {
         txtJudgeNumber[static_cast<std::size_t>(i)] =
             TextBox(tabUSB, QString("txtJudgeNumber_%1").arg(i), "", 120, top, 495, 375);
         txtJudgeNumber[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        QFont numberFont = font();
+        numberFont.setPointSizeF(13.5);
+        txtJudgeNumber[static_cast<std::size_t>(i)]->setFont(numberFont);
         *devices[i] = Make<QPlainTextEdit>(tabUSB, QString("txtC%1USB").arg(i + 1), 720, top, 2895, 975);
         (*devices[i])->setReadOnly(true);
         *redetect[i] = Button(tabUSB, QString("cmdDetectDev%1").arg(letters[i]), "Redetect", 3720, top, 975, 375);
