@@ -1,6 +1,7 @@
 #include "SdlGameDevices.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QMetaObject>
 #include <QTimer>
 #include <SDL.h>
@@ -53,11 +54,57 @@ std::string PhysicalPort(const char* devicePath) {
     return {};
 }
 
+// The axis slots of an opened joystick: by its input codes when it is a Linux input device.
+std::vector<int> AxisSlots(SDL_Joystick* joystick) {
+    const int count = std::max(SDL_JoystickNumAxes(joystick), 0);
+    const char* path = SDL_JoystickPath(joystick);
+    const QString node = path ? QString::fromUtf8(path).section('/', -1) : QString();
+    const std::string mask = node.startsWith("event") ? FirstLine("/sys/class/input/" + node + "/device/capabilities/abs")
+                                                      : std::string();
+    return EvdevAxisSlots(mask, count);
+}
+
 }  // namespace
+
+std::vector<int> EvdevAxisSlots(const std::string& absCapabilities, int axisCount) {
+    std::vector<int> identity;
+    for (int i = 0; i < axisCount; ++i) identity.push_back(i < 8 ? i : -1);
+
+    // The mask: words of the platform's long, most significant first.
+    constexpr int kWordBits = static_cast<int>(sizeof(long) * 8);
+    constexpr int kAbsMax = 0x3f, kHatFirst = 0x10, kHatLast = 0x17;
+    const QStringList words = QString::fromStdString(absCapabilities).split(' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) return identity;
+    std::vector<bool> present(kAbsMax, false);
+    for (int w = 0; w < words.size(); ++w) {
+        bool ok = false;
+        const qulonglong bits = words[words.size() - 1 - w].toULongLong(&ok, 16);
+        if (!ok) return identity;
+        for (int b = 0; b < kWordBits && b < 64; ++b) {
+            const int code = w * kWordBits + b;
+            if (code < kAbsMax && ((bits >> b) & 1u)) present[static_cast<std::size_t>(code)] = true;
+        }
+    }
+    // The device's axes in SDL's order: the codes without the hats, or (hats read as axes) with them.
+    for (const bool withHats : {false, true}) {
+        std::vector<int> codes;
+        for (int code = 0; code < kAbsMax; ++code)
+            if (present[static_cast<std::size_t>(code)] && (withHats || code < kHatFirst || code > kHatLast))
+                codes.push_back(code);
+        if (static_cast<int>(codes.size()) != axisCount) continue;
+        // X to Rz keep their place; any other axis (throttle, rudder, wheel ...) is the next slider.
+        std::vector<int> placed;
+        int slider = 6;
+        for (int code : codes) placed.push_back(code <= 5 ? code : (slider <= 7 ? slider++ : -1));
+        return placed;
+    }
+    return identity;
+}
 
 class SdlGameDevices::Device final : public BasicGameDevice {
 public:
-    Device(SdlGameDevices& owner, SDL_Joystick* joystick) : m_owner(&owner), m_joystick(joystick) {
+    Device(SdlGameDevices& owner, SDL_Joystick* joystick)
+        : m_owner(&owner), m_joystick(joystick), m_axisSlots(AxisSlots(joystick)) {
         m_owner->Opened(this);
     }
     ~Device() override {
@@ -78,10 +125,15 @@ protected:
     }
     RawState ReadRaw() override {
         RawState raw;
-        raw.AxisCount = std::clamp(SDL_JoystickNumAxes(m_joystick), 0, 8);
         raw.ButtonCount = std::clamp(SDL_JoystickNumButtons(m_joystick), 0, 32);
         raw.HatCount = std::clamp(SDL_JoystickNumHats(m_joystick), 0, 4);
-        for (int i = 0; i < raw.AxisCount; ++i) raw.Axes[static_cast<std::size_t>(i)] = SDL_JoystickGetAxis(m_joystick, i);
+        // Each axis in its slot of the layout; a slot between two that the device has reads its centre.
+        for (std::size_t i = 0; i < m_axisSlots.size(); ++i) {
+            const int slot = m_axisSlots[i];
+            if (slot < 0) continue;
+            raw.Axes[static_cast<std::size_t>(slot)] = SDL_JoystickGetAxis(m_joystick, static_cast<int>(i));
+            raw.AxisCount = std::max(raw.AxisCount, slot + 1);
+        }
         for (int i = 0; i < raw.ButtonCount; ++i)
             raw.Buttons[static_cast<std::size_t>(i)] = SDL_JoystickGetButton(m_joystick, i) ? 1 : 0;
         for (int i = 0; i < raw.HatCount; ++i)
@@ -92,6 +144,7 @@ protected:
 private:
     SdlGameDevices* m_owner;  // null once the layer is gone before the device
     SDL_Joystick* m_joystick;
+    std::vector<int> m_axisSlots;  // the layout slot of each SDL axis
 };
 
 SdlGameDevices::SdlGameDevices() = default;

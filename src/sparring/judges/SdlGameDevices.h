@@ -18,6 +18,14 @@ class QTimer;
 
 namespace judges {
 
+// Where each of a Linux input device's axes goes in the joystick layout (0-5 X, Y, Z, Rx, Ry, Rz, 6
+// and 7 the sliders; -1 not read). SDL numbers a device's axes in the order of their input codes,
+// hats left out; the input codes (the device's "capabilities/abs" bit mask as the kernel shows it)
+// tell which axis is which, so a pad whose right stick is Z and Rz reads it there, with the dead
+// zone those two axes have. When the mask does not account for the device's axes, axis i is read as
+// axis i.
+std::vector<int> EvdevAxisSlots(const std::string& absCapabilities, int axisCount);
+
 class SdlGameDevices final : public GameDevices {
 public:
     SdlGameDevices();

@@ -68,6 +68,28 @@ protected:
     std::vector<std::string> Take() { return std::exchange(codes, {}); }
 };
 
+TEST(SdlAxisLayout, ALinuxPadsAxesKeepTheirPlaceInTheJoystickLayout) {
+    struct Case {
+        const char* mask;  // the kernel's capabilities/abs of the pad
+        int axes;          // the axes SDL counts
+        std::vector<int> layout;
+    };
+    const Case cases[] = {
+        {"30027", 4, {0, 1, 2, 5}},             // X Y and a right stick on Z Rz, one hat
+        {"3003f", 6, {0, 1, 2, 3, 4, 5}},       // X Y Z Rx Ry Rz, one hat
+        {"30063", 4, {0, 1, 5, 6}},             // X Y Rz and a throttle, the first slider
+        {"1c3", 5, {0, 1, 6, 7, -1}},           // X Y throttle rudder wheel: two sliders only
+        {"30027", 6, {0, 1, 2, 5, 6, 7}},       // a hat that SDL reads as two axes: the sliders
+        {"30027", 3, {0, 1, 2}},                // a mask that does not fit: axis i is axis i
+        {"", 2, {0, 1}},
+        {"zz", 2, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " / " + std::to_string(c.axes));
+        EXPECT_EQ(judges::EvdevAxisSlots(c.mask, c.axes), c.layout);
+    }
+}
+
 TEST_F(SdlControllers, DetectsVirtualPadsInPortOrderWithTheirIdentifiers) {
     Attach("Judge Pad C", 0x0079, 0x0011);
     Attach("Judge Pad A", 0x0079, 0x0011);
