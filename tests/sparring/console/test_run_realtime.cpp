@@ -2,9 +2,11 @@
 // loop, the loop ends when the time is up, and the result is announced. Nothing here is timed; the
 // round is one second long so the test stays quick.
 #include <QTimer>
+#include <SDL.h>
 
 #include "RunFixture.h"
 #include "platform/QtEventYield.h"
+#include "sparring/judges/SdlGameDevices.h"
 
 namespace {
 
@@ -40,6 +42,65 @@ TEST_F(RealTimeConsole, AOneSecondMatchRunsOutOnTheRealClockWithAPressInTheMiddl
     EXPECT_EQ(frmOSMatch::Text(console->txtWinningMessage), "Winner is Blue by Superiority. ");
     EXPECT_EQ(MainButton(), "Resume Match");
     EXPECT_TRUE(platform::FileExists(platform::ProgramPath("matchhistory/CurrentMatch/CurrentMatch.txt")));
+    console->timWinner->stop();
+}
+
+TEST_F(RealTimeConsole, TwoJudgesPadsScoreWhileTheClockRuns) {
+    // The real device layer with two SDL virtual pads: their presses reach the console through the
+    // layer's own timer inside the clock loop and are confirmed on the same clock as the match.
+    judges::SdlGameDevices sdl;
+    ASSERT_TRUE(sdl.Available());
+    if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a game controller is attached to this machine";
+    judges::InstallGameDevices(&sdl);
+    SDL_Joystick* pads[2] = {};
+    // The console lets go of its devices before the pads and the layer go, whatever the test found.
+    const struct Cleanup {
+        frmOSMatch*& console;
+        SDL_Joystick** pads;
+        ~Cleanup() {
+            delete console;
+            console = nullptr;
+            for (int i = 0; i < 2; ++i)
+                if (pads[i]) SDL_JoystickClose(pads[i]);
+            for (int i = SDL_NumJoysticks() - 1; i >= 0; --i)
+                if (SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
+            judges::InstallGameDevices(nullptr);
+        }
+    } cleanup{console, pads};
+    const char* names[2] = {"Judge Pad A", "Judge Pad B"};
+    for (int i = 0; i < 2; ++i) {
+        SDL_VirtualJoystickDesc desc;
+        SDL_zero(desc);
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 4;
+        desc.nbuttons = 12;
+        desc.nhats = 1;
+        desc.vendor_id = 0x0079;
+        desc.product_id = 0x0011;
+        desc.name = names[i];
+        pads[i] = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
+        ASSERT_NE(pads[i], nullptr) << SDL_GetError();
+    }
+    QComboBox* type = console->cboControllerType;
+    type->setCurrentIndex(type->findText("USB Game Devices"));
+    emit type->activated(type->currentIndex());
+    console->cmdUSBDetect->click();
+    console->txtNumberOfJudges->setText("2");
+    console->txtJudgesToConfirm->setText("2");
+    MatchSetup setup;
+    setup.rounds = "1";
+    setup.duration = "1";
+    StartMatch(setup);
+
+    // Both judges press Blue 1 (button 7 in the built-in map) in the middle of the round.
+    QTimer::singleShot(300, console, [&] {
+        for (SDL_Joystick* pad : pads) SDL_JoystickSetVirtualButton(pad, 7, 1);
+    });
+    PressMain();  // returns when the clock has run out
+
+    EXPECT_EQ(Caption(console->lblBlueScore), "1");
+    EXPECT_EQ(Caption(console->lblRedScore), "0");
     console->timWinner->stop();
 }
 
