@@ -13,16 +13,21 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "bracket/BracketTables.h"
 #include "bracket/window/frmBracket.h"
+#include "bracket/window/frmBracketDisp1024_768.h"
 #include "bracket/window/frmBracketMatch.h"
+#include "forms/FormsHistoryFile.h"
+#include "forms/window/frmForms.h"
 #include "platform/FlexGrid.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
 #include "shell/frmWelcome.h"
 #include "sparring/console/frmOSMatch.h"
+#include "sparring/display/frmCurrentMatchHistory.h"
 #include "sparring/display/frmOSDisp1024_768.h"
 #include "WindowTestUtil.h"
 
@@ -147,6 +152,19 @@ TEST(EndToEnd, ASparringBracketMatchIsHandedToTheConsoleRunAndItsWinnerRecordedI
     EXPECT_EQ(frmOSMatch::Caption(display->lblBlueScore), "3");
     EXPECT_TRUE(platform::FileExists(platform::ProgramPath("matchhistory/CurrentMatch/CurrentMatch.txt")));
 
+    // "Review Score": the four presses of the match, under the names the bracket handed over.
+    bool reviewed = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<frmCurrentMatchHistory*>(QApplication::activeModalWidget());
+        if (!w) return;
+        reviewed = true;
+        EXPECT_EQ(w->strBluePlayer, blue);
+        EXPECT_EQ(w->msfgMatchHistory->Rows(), 5);
+        w->close();
+    });
+    console->findChild<QPushButton*>("cmdReviewScore")->click();
+    EXPECT_TRUE(reviewed);
+
     services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
     console->cmdEndMatch->click();
     EXPECT_TRUE(console->blnNoMatchRunning);
@@ -178,6 +196,144 @@ TEST(EndToEnd, ASparringBracketMatchIsHandedToTheConsoleRunAndItsWinnerRecordedI
     FindNamed<QPushButton>(bracket, "cmdEndDivision")->click();
     delete bracket.data();
     delete console.data();
+}
+
+// Opens match m's one-match dialog and records the winner at position p in it.
+void DecideInDialog(frmBracket* bracket, int m, int p) {
+    auto* grid = FindNamed<platform::FlexGrid>(bracket, "msfgMain");
+    const bracket::MatchCells& c = bracket::MatchGridLocation(m);
+    QTableWidgetItem* item = grid->item(c.Pos1Row - grid->FixedRows(), c.Pos1Col - grid->FixedCols());
+    ASSERT_NE(item, nullptr);
+    grid->scrollToItem(item);
+    bool opened = false;
+    QTimer::singleShot(0, bracket, [bracket, p, &opened] {
+        if (auto* dialog = bracket->findChild<frmBracketMatch*>()) {
+            opened = true;
+            dialog->findChild<QPushButton*>(p == 1 ? "cmdBlueWinner" : "cmdRedWinner")->click();
+            dialog->findChild<QPushButton*>("cmdClose")->click();
+        }
+    });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    ASSERT_TRUE(opened);
+}
+
+TEST(EndToEnd, ABracketedFormsDivisionFromTheLauncherToItsPlacesOnTheDisplayAndInPrint) {
+    platform::TestServices services;
+    frmWelcome launcher;
+    launcher.findChild<QAction*>("mnuBracketedForms")->trigger();
+    QPointer<frmBracket> bracket;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<frmBracket*>(w); b && b->isVisible()) bracket = b;
+    ASSERT_FALSE(bracket.isNull());
+
+    const std::string divisionFile = platform::ProgramPath("BracketedForms/KataB.txt");
+    platform::AtomicWriteFile(divisionFile,
+                              "DivisionFormatType=\"Tarnivel Athlete List\"\r\nDivisionNumber=\"31\"\r\n"
+                              "DivisionName=\"Kata B\"\r\nBracketSeedingType=\"Standard BYE System\"\r\n"
+                              "BracketEliminationType=\"Single Elimination\"\r\n"
+                              "Athlete=\"201|Ann|Lee|||\"\r\nAthlete=\"202|Bo|Ray|||\"\r\nAthlete=\"203|Cy|Orr|||\"\r\n");
+    services.dialogs.TypeNext(divisionFile);
+    FindNamed<QPushButton>(bracket, "cmdDivisionFileBrowse")->click();
+    ASSERT_FALSE(services.dialogs.Calls().empty());
+    EXPECT_NE(services.dialogs.Calls().front().file.StartFolder.find("BracketedForms"), std::string::npos);
+    FindNamed<QPushButton>(bracket, "cmdSecondDisplay")->click();
+    frmBracketDisp1024_768* display = LoadedBracketDisplay();
+    ASSERT_NE(display, nullptr);
+    FindNamed<QPushButton>(bracket, "cmdBeginDivision")->click();
+    EXPECT_EQ(services.dialogs.TakeMessages(), std::vector<std::string>{"Division Loaded"});
+
+    // Every ready match is decided for its Blue athlete until none is left.
+    for (int guard = 0; guard < 10; ++guard) {
+        const int m = FirstReadyMatch(bracket);
+        if (m == 0) break;
+        ASSERT_NO_FATAL_FAILURE(DecideInDialog(bracket, m, 1));
+    }
+    EXPECT_TRUE(services.dialogs.Messages().empty()) << ::testing::PrintToString(services.dialogs.Messages());
+    EXPECT_EQ(bracket->Bracket().Status(63), "Complete");
+    const bracket::WinnerTable& places = bracket->Bracket().WinnerArray;
+    EXPECT_FALSE(places.Get(1, bracket::PlaceCol::ID).empty());
+    EXPECT_FALSE(places.Get(2, bracket::PlaceCol::ID).empty());
+
+    // The display's grid holds what the window's grid holds, places included.
+    auto* mine = FindNamed<platform::FlexGrid>(bracket, "msfgMain");
+    auto* shown = FindNamed<platform::FlexGrid>(display, "msfgMain");
+    ASSERT_EQ(shown->Rows(), mine->Rows());
+    int differing = 0;
+    for (int r = 0; r < mine->Rows(); ++r)
+        for (int c = 0; c < mine->Cols(); ++c) differing += shown->TextMatrix(r, c) != mine->TextMatrix(r, c);
+    EXPECT_EQ(differing, 0);
+    bool placeShown = false;
+    for (int r = 0; r < shown->Rows(); ++r)
+        for (int c = 0; c < shown->Cols(); ++c)
+            placeShown = placeShown || shown->TextMatrix(r, c).find(places.Get(1, bracket::PlaceCol::LastName)) != std::string::npos;
+    EXPECT_TRUE(placeShown);
+
+    // "Print Bracket" into a PDF file.
+    const std::string pdfPath = services.ProgramFolder() + "/KataB.pdf";
+    {
+        platform::QtPrinter pdf(pdfPath);
+        platform::services().printer = &pdf;
+        FindNamed<QPushButton>(bracket, "cmdPrintTest")->click();
+        platform::services().printer = &services.printer;
+    }
+    EXPECT_TRUE(services.dialogs.Messages().empty());
+    QFile file(QString::fromStdString(pdfPath));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    FindNamed<QPushButton>(bracket, "cmdEndDivision")->click();
+    delete bracket.data();
+    delete LoadedBracketDisplay();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(EndToEnd, AScoredFormsDivisionFromTheLauncherToItsHistoryFile) {
+    platform::TestServices services;
+    services.dateTime.Value = {2024, 3, 5, 14, 7, 9};
+    frmWelcome launcher;
+    launcher.findChild<QAction*>("mnuForms")->trigger();
+    QPointer<frmForms> forms;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmForms*>(w); f && f->isVisible()) forms = f;
+    ASSERT_FALSE(forms.isNull());
+
+    const std::string divisionFile = platform::ProgramPath("ScoredForms/Breaking.txt");
+    platform::AtomicWriteFile(divisionFile,
+                              "DivisionFormatType=\"Tarnivel Athlete List\"\r\nDivisionNumber=\"40\"\r\n"
+                              "DivisionName=\"Breaking\"\r\nJudges=\"3\"\r\nThrowOutLowestScore=\"No\"\r\n"
+                              "ThrowOutHighestScore=\"No\"\r\n"
+                              "Athlete=\"301|Ann|Lee|||\"\r\nAthlete=\"302|Bo|Ray|||\"\r\n");
+    services.dialogs.TypeNext(divisionFile);
+    FindNamed<QPushButton>(forms, "cmdBrowseDivision")->click();
+    EXPECT_EQ(services.dialogs.TakeMessages(), std::vector<std::string>{"Division Loaded"});
+    FindNamed<QPushButton>(forms, "cmdInitialize")->click();
+    EXPECT_TRUE(services.dialogs.TakeMessages().empty());
+    EXPECT_EQ(Text(FindNamed<QLineEdit>(forms, "txtCurrentComp")), "301 - Ann - Lee");
+
+    const char* scores[2][3] = {{"8.5", "8.6", "8.7"}, {"9.0", "9.1", "9.2"}};
+    for (const auto& competitor : scores) {
+        for (int j = 0; j < 3; ++j)
+            FindNamed<QLineEdit>(forms, ("txtJudge" + std::to_string(j + 1)).c_str())->setText(competitor[j]);
+        FindNamed<QCheckBox>(forms, "chkSkipDisplayMonitor")->setChecked(true);
+        FindNamed<QPushButton>(forms, "cmdRecord")->click();
+    }
+    EXPECT_TRUE(services.dialogs.Messages().empty()) << ::testing::PrintToString(services.dialogs.Messages());
+    auto* results = FindNamed<platform::FlexGrid>(forms, "msfgResults");
+    EXPECT_EQ(results->TextMatrix(1, 0), "1");
+    EXPECT_EQ(results->TextMatrix(1, 1), "302 - Bo - Ray");
+    EXPECT_EQ(results->TextMatrix(2, 0), "2");
+
+    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+    FindNamed<QPushButton>(forms, "cmdEndDivision")->click();
+    const std::string history = platform::ProgramPath("formshistory/FORMS_2024_03_05_14_07_09.txt");
+    ASSERT_TRUE(platform::FileExists(history));
+    const forms::HistoryContent saved = forms::ReadHistoryFile(history);
+    EXPECT_EQ(saved.intCompetitorCount, 2);
+    EXPECT_EQ(saved.results[1][forms::colName], "302 - Bo - Ray");
+    EXPECT_EQ(saved.results[1][forms::colPlace], "1");
+    forms->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
