@@ -41,7 +41,8 @@ std::string ReadWholeFile(const std::string& path) {
 std::vector<std::string> ReadLines(const std::string& path) {
     const std::string text = ReadWholeFile(path);
     std::vector<std::string> lines;
-    std::size_t start = 0;
+    // A UTF-8 byte-order mark, as editors write it at the start of a file, is no part of the first line.
+    std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

@@ -74,6 +74,15 @@ TEST(DivisionFile, AthleteRecords) {
     }
 }
 
+TEST(DivisionFile, AFileSavedWithAByteOrderMarkLoadsItsAthletes) {
+    platform::TestServices services;
+    const std::string path = platform::ProgramPath("BracketedForms/bom.txt");
+    platform::AtomicWriteFile(path, "\xEF\xBB\xBF" "DivisionFormatType=\"Tarnivel Athlete List\"\r\nAthlete=\"1|Ann|Lee|||\"\r\n");
+    const DivisionFileContent c = ReadDivisionFile(path);
+    EXPECT_EQ(c.details.strDivisionFileFormat, "Tarnivel Athlete List");
+    EXPECT_EQ(c.athleteList.AthleteCount(), 1);
+}
+
 TEST(DivisionFile, RecordsCountOnlyAfterTheAthleteListFormat) {
     const std::vector<std::string> lines = {
         "Athlete=\"0|Early|Bird|||\"",

@@ -156,6 +156,16 @@ TEST_F(Files, AtomicWriteReplacesWholeAndReadsBack) {
     EXPECT_EQ(ListFiles(ProgramPath("SparringProfiles"), ".txt"), std::vector<std::string>{"p.txt"});
 }
 
+TEST_F(Files, ALineFileSavedWithAByteOrderMarkReadsWithoutIt) {
+    // Division files are prepared outside the program; editors that save UTF-8 often start the file
+    // with a byte-order mark, which would otherwise hide the key of the first line.
+    const std::string path = Path("ScoredForms/d.txt");
+    AtomicWriteFile(path, "\xEF\xBB\xBF" "DivisionFormatType=\"Tarnivel Athlete List\"\r\n\xEF\xBB\xBFx\r\n");
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"DivisionFormatType=\"Tarnivel Athlete List\"", "\xEF\xBB\xBFx"}));
+    AtomicWriteFile(path, "\xEF\xBB\xBF");
+    EXPECT_TRUE(ReadLines(path).empty());
+}
+
 TEST_F(Files, InterruptedWriteLeavesTheOldFileWhole) {
     const std::string path = Path("matchhistory/h.txt");
     AtomicWriteFile(path, "old contents");
