@@ -192,9 +192,23 @@ TEST(EndToEnd, ASparringBracketMatchIsHandedToTheConsoleRunAndItsWinnerRecordedI
     }
     EXPECT_TRUE(progressSaved);
 
-    services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
-    FindNamed<QPushButton>(bracket, "cmdEndDivision")->click();
-    delete bracket.data();
+    // "View Bracket" on the reopened console opens a bracket window of its own, which reloads the division
+    // in progress from its progress file, the winner included.
+    console->findChild<QPushButton*>("cmdViewBracket")->click();
+    QPointer<frmBracket> second = qobject_cast<frmBracket*>(console->frmSparringBracket.data());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_NE(second.data(), bracket.data());
+    services.dialogs.TypeNext(platform::ProgramPath("BracketedSparring/12_Juniors_Progress.imp"));
+    FindNamed<QAction>(second, "mnuReloadInProcess")->trigger();
+    EXPECT_EQ(second->Bracket().Status(match), "Complete");
+    EXPECT_EQ(second->Bracket().MatchArray.Get(match, bracket::MatchCol::WinnerPos), "1");
+    EXPECT_NE(FirstReadyMatch(second), 0);
+
+    for (frmBracket* b : {bracket.data(), second.data()}) {
+        services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+        FindNamed<QPushButton>(b, "cmdEndDivision")->click();
+        delete b;
+    }
     delete console.data();
 }
 
