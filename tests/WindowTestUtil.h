@@ -1,11 +1,14 @@
 #pragma once
-// What the window test fixtures share: finding a control by object name, and the state of a tab control.
+// What the window test fixtures share: finding a control by object name, the visible windows of a kind,
+// and the state of a tab control.
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The control named `name` under `root`; a missing one fails the test.
 template <class T>
@@ -21,4 +24,13 @@ inline std::string TabState(const QTabWidget* tabs) {
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->isTabEnabled(i)) s += std::to_string(i);
     return s + "/" + std::to_string(tabs->currentIndex());
+}
+
+// The visible top-level windows of class T, in the application's order.
+template <class T>
+std::vector<T*> VisibleWindows() {
+    std::vector<T*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) found.push_back(t);
+    return found;
 }

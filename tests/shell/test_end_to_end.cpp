@@ -236,8 +236,7 @@ TEST(EndToEnd, ABracketedFormsDivisionFromTheLauncherToItsPlacesOnTheDisplayAndI
     frmWelcome launcher;
     launcher.findChild<QAction*>("mnuBracketedForms")->trigger();
     QPointer<frmBracket> bracket;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<frmBracket*>(w); b && b->isVisible()) bracket = b;
+    if (const auto open = VisibleWindows<frmBracket>(); !open.empty()) bracket = open.back();
     ASSERT_FALSE(bracket.isNull());
 
     const std::string divisionFile = platform::ProgramPath("BracketedForms/KataB.txt");
@@ -308,8 +307,7 @@ TEST(EndToEnd, AScoredFormsDivisionFromTheLauncherToItsHistoryFile) {
     frmWelcome launcher;
     launcher.findChild<QAction*>("mnuForms")->trigger();
     QPointer<frmForms> forms;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<frmForms*>(w); f && f->isVisible()) forms = f;
+    if (const auto open = VisibleWindows<frmForms>(); !open.empty()) forms = open.back();
     ASSERT_FALSE(forms.isNull());
 
     const std::string divisionFile = platform::ProgramPath("ScoredForms/Breaking.txt");

@@ -13,6 +13,7 @@
 #include "shell/frmWelcome.h"
 #include "shell/modMain.h"
 #include "sparring/console/frmOSMatch.h"
+#include "WindowTestUtil.h"
 
 using platform::MsgIcon;
 
@@ -172,9 +173,7 @@ TEST_F(Launcher, ClosingTheConsoleDuringACountUpEndsTheLoopAndSparringOpensTheSa
 TEST_F(Launcher, BracketedFormsOpensANewFormsWindowOnEveryClick) {
     Item("mnuBracketedForms")->trigger();
     Item("mnuBracketedForms")->trigger();
-    std::vector<frmBracket*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<frmBracket*>(w); b && b->isVisible()) windows.push_back(b);
+    const std::vector<frmBracket*> windows = VisibleWindows<frmBracket>();
     ASSERT_EQ(windows.size(), 2u);
     const std::string caption =
         "Tarnivel 2023 - Bracketed Forms          B  r  a  c  k  e  t  e  d    F  o  r  m  s          "

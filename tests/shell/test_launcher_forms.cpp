@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "shell/frmWelcome.h"
 #include "shell/modMain.h"
+#include "WindowTestUtil.h"
 
 TEST(FormsLauncher, OpensTheOneScoredFormsWindow) {
     platform::TestServices services;
@@ -14,16 +15,12 @@ TEST(FormsLauncher, OpensTheOneScoredFormsWindow) {
     modMain::blnFormsTech800x440 = true;
     launcher.findChild<QAction*>("mnuForms")->trigger();
     EXPECT_FALSE(modMain::blnFormsTech800x440);
-    frmForms* first = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<frmForms*>(w); f && f->isVisible()) first = f;
-    ASSERT_NE(first, nullptr);
+    const std::vector<frmForms*> opened = VisibleWindows<frmForms>();
+    ASSERT_FALSE(opened.empty());
+    frmForms* first = opened.back();
     EXPECT_TRUE(services.dialogs.Calls().empty());  // the normal layout: no question
     launcher.findChild<QAction*>("mnuForms")->trigger();
-    int open = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<frmForms*>(w) && w->isVisible()) ++open;
-    EXPECT_EQ(open, 1);
+    EXPECT_EQ(VisibleWindows<frmForms>().size(), 1u);
     first->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
