@@ -7,6 +7,7 @@
 #include "RunFixture.h"
 #include "platform/QtEventYield.h"
 #include "sparring/judges/SdlGameDevices.h"
+#include "../judges/VirtualPad.h"
 
 namespace {
 
@@ -69,17 +70,7 @@ TEST_F(RealTimeConsole, TwoJudgesPadsScoreWhileTheClockRuns) {
     } cleanup{console, pads};
     const char* names[2] = {"Judge Pad A", "Judge Pad B"};
     for (int i = 0; i < 2; ++i) {
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = 4;
-        desc.nbuttons = 12;
-        desc.nhats = 1;
-        desc.vendor_id = 0x0079;
-        desc.product_id = 0x0011;
-        desc.name = names[i];
-        pads[i] = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
+        pads[i] = AttachVirtualPad(names[i], 0x0079, 0x0011);
         ASSERT_NE(pads[i], nullptr) << SDL_GetError();
     }
     QComboBox* type = console->cboControllerType;

@@ -14,6 +14,7 @@
 #include "platform/TextFiles.h"
 #include "sparring/judges/GameControllers.h"
 #include "sparring/judges/SdlGameDevices.h"
+#include "VirtualPad.h"
 
 namespace {
 
@@ -39,20 +40,8 @@ protected:
     }
 
     void Attach(const std::string& name, Uint16 vendor, Uint16 product) {
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = 4;
-        desc.nbuttons = 12;
-        desc.nhats = 1;
-        desc.vendor_id = vendor;
-        desc.product_id = product;
-        desc.name = name.c_str();
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(index, 0) << SDL_GetError();
-        handles[name] = SDL_JoystickOpen(index);
-        ASSERT_NE(handles[name], nullptr);
+        handles[name] = AttachVirtualPad(name.c_str(), vendor, product);
+        ASSERT_NE(handles[name], nullptr) << SDL_GetError();
     }
     void Detach(const std::string& name) {
         if (SDL_Joystick* j = handles[name]) SDL_JoystickClose(j);
