@@ -1,0 +1,61 @@
+// The sparring second monitor, once per clock tick: the console's values copied into an offscreen
+// 1024 x 768 score window with 200 judge rows in the table, the clock text changing on every tick,
+// with and without a best-of-3 round winner shown.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "platform/Services.h"
+#include "sparring/display/SecondDisplayRefresh.h"
+#include "sparring/display/frmOSDisp1024_768.h"
+#include "sparring/engine/clsOSScore.h"
+
+static void BM_SecondDisplayTick(benchmark::State& state) {
+    platform::TestServices services;
+    clsOSScore score(services.ticks, services.yield);
+    ScoringArray table(1);
+    for (int i = 1; i <= 200; ++i) {
+        ScoringRow r{};
+        r[colRowState] = 1;
+        r[colJudge1] = 2;
+        r[colJudge2] = 1;
+        r[colTechJudge2] = i % 3 == 0 ? 1 : 0;
+        r[colPlayer] = i % 2 ? 1 : 2;
+        r[colPoints] = i % 3 + 1;
+        r[colAwarded] = r[colPoints];
+        r[colRound] = 1;
+        table.push_back(r);
+    }
+    table.push_back(ScoringRow{});
+    score.SetScoringArray(table);
+
+    frmOSDisp1024_768 window;
+    window.show();
+    display::SecondDisplayRefresh refresh;
+    display::SecondDisplayValues v;
+    v.BlueScore = 12;
+    v.RedScore = 9;
+    v.BluePenalty = -1;
+    v.PenaltyLimit = 3;
+    v.Round = "2";
+    v.RoundsWonBlue = 1;
+    v.CurrentRoundWinner = static_cast<double>(state.range(0));
+    v.CurrentRoundWinRule = "Points";
+    v.JudgeScoring = "Display all judge scoring";
+    bool over99 = false;
+    int seconds = 0;
+    for (auto _ : state) {
+        seconds = (seconds + 1) % 120;
+        v.MainTimer = std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+        refresh.Run(window, v, score, over99);
+    }
+    state.SetLabel(state.range(0) ? "round winner shown" : "no round winner");
+}
+BENCHMARK(BM_SecondDisplayTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
