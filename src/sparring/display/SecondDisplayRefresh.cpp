@@ -52,13 +52,15 @@ void SecondDisplayRefresh::Run(ScoreWindow& window, const SecondDisplayValues& v
 
     if (QLineEdit* message = window.txtRoundWinningMessage) {
         platform::SetForeColor(message, QColor(255, 255, 255));
-        platform::SetBackColor(message, QColor(0, 0, 0));
+        // The box is black unless a round winner is shown; its colour is set once, to the final one,
+        // so a tick that changes nothing repaints nothing.
         if (v.CurrentRoundWinner == 1 || v.CurrentRoundWinner == 2) {
             const bool blue = v.CurrentRoundWinner == 1;
             platform::SetBackColor(message, blue ? QColor(0, 0, 255) : QColor(255, 0, 0));
             message->setVisible(true);
             Caption(message, std::string(blue ? "Blue wins by:  " : "Red wins by:  ") + v.CurrentRoundWinRule);
         } else {
+            platform::SetBackColor(message, QColor(0, 0, 0));
             message->setVisible(false);
             Caption(message, "");
         }
