@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -159,7 +160,12 @@ void frmBracketDisp1024_768::CopyGrid(const QPointer<platform::FlexGrid>& source
     const platform::FlexGrid& from = *source;
     const int rows = from.Rows();
     const int cols = from.Cols();
-    Skip([this] { msfgMain->SetDimensions(0, 0); });
+    // The cells are kept and every one is rewritten below, so a push rebuilds no items; the copy starts
+    // at the top left, as a fresh grid would.
+    Skip([this] {
+        msfgMain->verticalScrollBar()->setValue(0);
+        msfgMain->horizontalScrollBar()->setValue(0);
+    });
     Skip([this, rows, cols] { msfgMain->SetDimensions(rows, cols); });
     Skip([this] { msfgMain->SetForeColor(kWhite); });
     for (int r = 0; r < rows; ++r) {
