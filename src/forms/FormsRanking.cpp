@@ -1,6 +1,8 @@
 #include "FormsRanking.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/Conversions.h"
 #include "FormsScoring.h"
@@ -24,10 +26,22 @@ namespace {
 // The exchange sort over rows first..last by the key, highest first. Equal keys are never exchanged
 // with each other, but an exchange with a third row can reverse them: this exact sequence decides
 // the order among equals.
+// Each row's key is read once, when first compared, and moves with its row; a cell that is no number
+// fails at the same comparison as it would when read every time.
 void ExchangeSort(ResultsTable& table, int first, int last, int intKeyColumn) {
+    if (last <= first) return;
+    std::vector<std::optional<double>> keys(static_cast<std::size_t>(last - first + 1));
+    auto key = [&](int r) {
+        std::optional<double>& k = keys[static_cast<std::size_t>(r - first)];
+        if (!k) k = KeyValue(table[r][intKeyColumn]);
+        return *k;
+    };
     for (int j = first; j < last; ++j)
         for (int k = j + 1; k <= last; ++k)
-            if (KeyValue(table[k][intKeyColumn]) > KeyValue(table[j][intKeyColumn])) std::swap(table[j], table[k]);
+            if (key(k) > key(j)) {
+                std::swap(table[j], table[k]);
+                std::swap(keys[static_cast<std::size_t>(j - first)], keys[static_cast<std::size_t>(k - first)]);
+            }
 }
 
 void PlaceRows(ResultsTable& table, int first, int last, int intKeyColumn) {
