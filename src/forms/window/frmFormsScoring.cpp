@@ -158,9 +158,11 @@ void frmFormsScoring::DisplayResultsList() {
             grid->SetCellForeColor(r, c, QColor(0, 0, 0));
         }
     }
-    for (int i = 1; i <= kMaxCompetitors; ++i) {
-        if (TrimBlanks(d.strResults[i][colName]).empty()) break;
-        if (i > 1) grid->SetDimensions(i + 1, 12);
+    // The rows up to the first without a name, the grid sized for them once.
+    int rows = 0;
+    while (rows < kMaxCompetitors && !TrimBlanks(d.strResults[rows + 1][colName]).empty()) ++rows;
+    if (rows > 1) grid->SetDimensions(rows + 1, 12);
+    for (int i = 1; i <= rows; ++i) {
         for (int c = 0; c < 12; ++c) {
             const std::string& cell = d.strResults[i][kResultsGrid[c].tableColumn];
             std::string text = TrimBlanks(cell);
