@@ -2,6 +2,8 @@
 // penalties and clocks, with nothing changed since the last refresh (the clock loop's usual pass)
 // and with the clock text changing on every refresh.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -14,8 +16,15 @@ namespace {
 struct ReadyConsole {
     platform::TestServices services;
     frmOSMatch* console = new frmOSMatch;
-    ReadyConsole() {
+    // With secondMonitor, the 1024 x 768 score window is opened (all judge scoring shown) before the match.
+    explicit ReadyConsole(bool secondMonitor = false) {
         services.yield.Step = [this] { services.ticks.Advance(100); };
+        if (secondMonitor) {
+            console->chkDispMonitor->setChecked(true);
+            console->cboDispJudgeScoring->setCurrentText("Display all judge scoring");
+            console->cboDispResolution->setCurrentText("1024x768");
+            console->cmdDispMonitor->click();
+        }
         console->cmdInitiate->click();
         ScoringArray table(1);
         for (int i = 1; i <= 1000; ++i) {
@@ -64,6 +73,26 @@ static void BM_RefreshClockRunning(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RefreshClockRunning);
+
+// The same clock tick with the 1024 x 768 score window open on the second monitor, all judge scoring
+// shown: the difference from BM_RefreshClockRunning is the second monitor's share of a tick.
+static void BM_RefreshClockRunningWithSecondMonitor(benchmark::State& state) {
+    ReadyConsole ready(true);
+    if (!ready.console->Display()) {
+        state.SkipWithError("no second monitor");
+        return;
+    }
+    ready.console->objMatchTimer->StartTimer();
+    for (auto _ : state) {
+        ready.services.ticks.Advance(1000);
+        if (!ready.console->objMatchTimer->Running()) {
+            ready.console->objMatchTimer->ResetTimer(90);
+            ready.console->objMatchTimer->StartTimer();
+        }
+        ready.console->RefreshMatchDisplay();
+    }
+}
+BENCHMARK(BM_RefreshClockRunningWithSecondMonitor);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
