@@ -63,8 +63,7 @@ void FlexGrid::SetDimensions(int rows, int cols, int fixedRows, int fixedCols) {
         clear();
         setRowCount(0);
         setColumnCount(0);
-        delete m_corner;
-        m_corner = nullptr;
+        m_corner.reset();
     }
     m_rows = rows;
     m_cols = cols;
@@ -81,7 +80,7 @@ void FlexGrid::SetDimensions(int rows, int cols, int fixedRows, int fixedCols) {
     if (fixedCols > 0)
         for (int r = 0; r < rowCount(); ++r)
             if (!verticalHeaderItem(r)) setVerticalHeaderItem(r, NewItem());
-    if (fixedRows > 0 && fixedCols > 0 && !m_corner) m_corner = NewItem();
+    if (fixedRows > 0 && fixedCols > 0 && !m_corner) m_corner.reset(NewItem());
     horizontalHeader()->setVisible(fixedRows > 0);
     verticalHeader()->setVisible(fixedCols > 0);
 
@@ -97,7 +96,7 @@ void FlexGrid::CheckCell(int row, int col) const {
 
 QTableWidgetItem* FlexGrid::Item(int row, int col) const {
     CheckCell(row, col);
-    if (row < m_fixedRows && col < m_fixedCols) return m_corner;
+    if (row < m_fixedRows && col < m_fixedCols) return m_corner.get();
     if (row < m_fixedRows) return horizontalHeaderItem(col - m_fixedCols);
     if (col < m_fixedCols) return verticalHeaderItem(row - m_fixedRows);
     return item(row - m_fixedRows, col - m_fixedCols);

@@ -6,6 +6,7 @@
 // and writes its grid as the design tables number it.
 #include <QColor>
 #include <QTableWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ private:
     int m_fixedCols = 0;
     std::vector<int> m_colWidths;   // twips
     std::vector<int> m_rowHeights;  // twips
-    QTableWidgetItem* m_corner = nullptr;  // the cell where the fixed row and column cross
+    std::unique_ptr<QTableWidgetItem> m_corner;  // the cell where the fixed row and column cross (no item of the table's own)
 };
 
 }  // namespace platform
