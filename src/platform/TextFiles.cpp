@@ -43,13 +43,14 @@ std::vector<std::string> ReadLines(const std::string& path) {
     std::vector<std::string> lines;
     // A UTF-8 byte-order mark, as editors write it at the start of a file, is no part of the first line.
     std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    // Lines end in CR LF, LF, or a CR alone (as some spreadsheets still save text files); without the
+    // last, such a file would read as one long line and load nothing.
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        lines.push_back(text.substr(start, end - start));
         start = end + 1;
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
     return lines;
 }

@@ -8,8 +8,8 @@ namespace platform {
 
 // Reads a whole file. Throws RuntimeError 53 "File not found" when it is missing, 75 when unreadable.
 std::string ReadWholeFile(const std::string& path);
-// The file's lines, split at CR LF or LF; a final line break adds no empty line, and a UTF-8 byte-order
-// mark at the start of the file is dropped.
+// The file's lines, split at CR LF, LF or a lone CR; a final line break adds no empty line, and a UTF-8
+// byte-order mark at the start of the file is dropped.
 std::vector<std::string> ReadLines(const std::string& path);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);

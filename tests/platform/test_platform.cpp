@@ -166,6 +166,26 @@ TEST_F(Files, ALineFileSavedWithAByteOrderMarkReadsWithoutIt) {
     EXPECT_TRUE(ReadLines(path).empty());
 }
 
+TEST_F(Files, LinesEndInCrLfLfOrALoneCr) {
+    // Spreadsheets on some systems save text with a carriage return alone at each line end; read as
+    // one line, such a division file would load as an empty division.
+    const std::string path = Path("ScoredForms/d.txt");
+    struct Case { const char* bytes; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"a\rb\r", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\rb\r\n", {"a", "", "b"}},
+        {"\r", {""}},
+        {"\xEF\xBB\xBF" "a\rb", {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        AtomicWriteFile(path, c.bytes);
+        EXPECT_EQ(ReadLines(path), c.lines);
+    }
+}
+
 TEST_F(Files, InterruptedWriteLeavesTheOldFileWhole) {
     const std::string path = Path("matchhistory/h.txt");
     AtomicWriteFile(path, "old contents");
