@@ -218,7 +218,10 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-SequentialItemReader::SequentialItemReader(std::string content) : m_content(std::move(content)) {}
+SequentialItemReader::SequentialItemReader(std::string content) : m_content(std::move(content)) {
+    // A UTF-8 byte-order mark, as editors write it at the start of a file, is no part of the first item.
+    if (m_content.compare(0, 3, "\xEF\xBB\xBF") == 0) m_pos = 3;
+}
 
 bool SequentialItemReader::AtEnd() const {
     for (std::size_t i = m_pos; i < m_content.size(); ++i) {

@@ -56,7 +56,8 @@ std::string ValuesRowLine(const std::vector<std::string>& values);
 // Reads a file's items the way its writer wrote them: items are separated by commas and line ends;
 // an item that begins with a double quote runs to the next double quote (commas inside belong to
 // it); a bare item runs to the next comma or line end, without surrounding blanks. Items are not
-// tied to lines: a line with more or fewer items shifts the pairing of the lines after it.
+// tied to lines: a line with more or fewer items shifts the pairing of the lines after it. A UTF-8
+// byte-order mark at the start of the content is dropped.
 class SequentialItemReader {
 public:
     explicit SequentialItemReader(std::string content);

@@ -34,6 +34,25 @@ TEST(Shortcuts, ReadsPairsTrimsAndLetsTheLaterLineWin) {
     EXPECT_EQ(b[2], "");
 }
 
+TEST(Shortcuts, AFileSavedWithAByteOrderMarkKeepsItsFirstBinding) {
+    // Editors that save UTF-8 often start the file with a byte-order mark, which would otherwise
+    // become part of the first key and lose its binding without a word.
+    struct Case { const char* content; const char* f1; int error; };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF\"F1\",\"Timeout\"\r\n", "Timeout", 0},
+        {"\xEF\xBB\xBF" "F1,Timeout\r\n", "Timeout", 0},
+        {"\xEF\xBB\xBF", "", 0},
+        {"\xEF\xBB\xBF\"F1\"", "", platform::errInputPastEnd},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF\"F1\",\"Timeout\"\r\n", "", 0},  // only the first mark is dropped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        int error = -1;
+        EXPECT_EQ(Read(c.content, &error)[0], c.f1);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(Shortcuts, OtherKeysArePassedOver) {
     int error = -1;
     const auto b = Read("\"f3\",\"Timeout\"\r\n\"F13\",\"Timeout\"\r\n\"F0\",\"Timeout\"\r\n\"F5\",\"Review Score\"\r\n",
