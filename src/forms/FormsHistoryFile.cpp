@@ -25,7 +25,8 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // comma, without surrounding blanks; a comma that ends a line leaves one empty item before the line end.
 std::vector<std::string> SplitItems(const std::string& bytes) {
     std::vector<std::string> items;
-    std::size_t pos = 0;
+    // A byte-order mark (a file saved again by an editor) would hide the first competitor's tag.
+    std::size_t pos = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     const std::size_t n = bytes.size();
     while (pos < n) {
         // One line.

@@ -89,6 +89,11 @@ TEST(FormsHistoryFile, ReadingACompleteDivisionAndStrayItems) {
     EXPECT_EQ(back.competitors[2][1], "B");
     EXPECT_EQ(back.intCurrentCompetitor, 1000);  // every row scored
     EXPECT_EQ(back.results[2][colName], "B");
+    // Saved again by an editor with a byte-order mark: the first competitor is still read.
+    const HistoryContent marked = ParseHistoryFile("\xEF\xBB\xBF" + clean);
+    EXPECT_EQ(marked.intCompetitorCount, 2);
+    EXPECT_EQ(marked.competitors[1][1], "A");
+    EXPECT_EQ(marked.results, back.results);
 }
 
 TEST(FormsHistoryFile, BrokenFiles) {

@@ -143,7 +143,7 @@ MatchHistoryValues ReadMatchHistoryText(const std::string& content, ScoringArray
                         {"RoundOneWinRule:", &rules[0]}, {"RoundTwoWinner:", &winners[1]},
                         {"RoundTwoWinRule:", &rules[1]}, {"RoundThreeWinner:", &winners[2]},
                         {"RoundThreeWinRule:", &rules[2]}};
-    std::size_t start = 0;
+    std::size_t start = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark is no text
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();

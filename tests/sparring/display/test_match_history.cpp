@@ -184,6 +184,8 @@ TEST(MatchHistoryView, OddFilesShowWhatCanBeShown) {
     const MatchHistoryDisplay d = BuildMatchHistory(read, v, true);
     EXPECT_EQ(d.Grid.size(), 3u);
     EXPECT_EQ(d.Grid[1][8], "");
+    // A byte-order mark at the start does not hide the first key line.
+    EXPECT_EQ(ReadMatchHistoryText("\xEF\xBB\xBF" + current, read).Division, "7");
 
     // More rows than the table holds: the rest is left out.
     std::string many;
