@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
+#include "JudgeRows.h"
 #include "platform/Services.h"
 #include "sparring/console/frmOSMatch.h"
 
@@ -26,21 +27,7 @@ struct ReadyConsole {
             console->cmdDispMonitor->click();
         }
         console->cmdInitiate->click();
-        ScoringArray table(1);
-        for (int i = 1; i <= 1000; ++i) {
-            ScoringRow r{};
-            r[colRowState] = 1;
-            r[colJudge1] = 2;
-            r[colJudge2] = 1;
-            r[colTechJudge2] = i % 3 == 0 ? 1 : 0;
-            r[colPlayer] = i % 2 ? 1 : 2;
-            r[colPoints] = i % 3 + 1;
-            r[colAwarded] = r[colPoints];
-            r[colRound] = 1;
-            table.push_back(r);
-        }
-        table.push_back(ScoringRow{});
-        console->objOSScore->SetScoringArray(table);
+        console->objOSScore->SetScoringArray(AwardedJudgeRows(1000));
         console->objOSScore->TechModifyScore(1, FullPenalty, 0, 1, 130, false);
     }
     ~ReadyConsole() {

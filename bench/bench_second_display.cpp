@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "JudgeRows.h"
 #include "platform/Services.h"
 #include "sparring/display/SecondDisplayRefresh.h"
 #include "sparring/display/frmOSDisp1024_768.h"
@@ -12,21 +13,7 @@
 static void BM_SecondDisplayTick(benchmark::State& state) {
     platform::TestServices services;
     clsOSScore score(services.ticks, services.yield);
-    ScoringArray table(1);
-    for (int i = 1; i <= 200; ++i) {
-        ScoringRow r{};
-        r[colRowState] = 1;
-        r[colJudge1] = 2;
-        r[colJudge2] = 1;
-        r[colTechJudge2] = i % 3 == 0 ? 1 : 0;
-        r[colPlayer] = i % 2 ? 1 : 2;
-        r[colPoints] = i % 3 + 1;
-        r[colAwarded] = r[colPoints];
-        r[colRound] = 1;
-        table.push_back(r);
-    }
-    table.push_back(ScoringRow{});
-    score.SetScoringArray(table);
+    score.SetScoringArray(AwardedJudgeRows(200));
 
     frmOSDisp1024_768 window;
     window.show();
