@@ -163,7 +163,7 @@ void QtPrinter::KillDoc() {
 
 RecordingPrinter::Document& RecordingPrinter::Current() {
     if (!m_open) {
-        m_open.emplace();
+        m_open.emplace(Document{});
         m_open->Orientation = m_orientation;
     }
     return *m_open;
