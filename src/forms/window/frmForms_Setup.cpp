@@ -143,7 +143,7 @@ void frmForms::ShowRules() {
 }
 
 void frmForms::NumberBoxLostFocus(QLineEdit* box) {
-    platform::RunGuarded([this, box] {
+    platform::RunGuarded([box] {
         std::string text = TextOf(box);
         const std::string message = forms::ValidateSettingValue(text);
         if (message.empty()) return;

@@ -26,7 +26,7 @@ using namespace platform::layout;
 void frmOSMatch::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MenuBar");
-    auto item = [this](QMenu* menu, const char* name, const char* caption, bool enabled) {
+    auto item = [](QMenu* menu, const char* name, const char* caption, bool enabled) {
         QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(name);
         a->setEnabled(enabled);

@@ -23,7 +23,7 @@ TEST_F(BracketWindowTest, AthletesTypedByHandStayTogetherInTheList) {
 
     // The dialog opens on the clicked row with its texts and refuses what the rules refuse.
     WithDialog<frmAthleteDetails>(
-        [this](frmAthleteDetails& d) {
+        [](frmAthleteDetails& d) {
             EXPECT_EQ(DialogText(d, "txtLastName"), "Day");
             // The note under the boxes stands inside its frame, clear of the frame's bottom line.
             const QWidget* note = d.findChild<QLabel*>("lblRequiredNotice");
