@@ -3,9 +3,9 @@
 //
 // Layout: one tab control `sstOlympicSparring` ("Controller Setup", "Match Setup", "Match"); every
 // control carries its name as object name (an indexed control `name_index`, e.g. `cScore_12`) and
-// stands at its twip position (15 twips = 1 pixel). The groups of members below the setup are
-// declared in frmOSMatch_Run.inc (clock loops, round flow) and frmOSMatch_Scoring.inc (operator
-// buttons, key routing); each group connects its own handlers with the functor form of connect.
+// stands at its twip position (15 twips = 1 pixel). Below the setup the class declares two groups
+// of members, running a match (clock loops, round flow) and operator scoring (operator buttons, key
+// routing); each group connects its own handlers with the functor form of connect.
 //
 // Event filters: the console does not override eventFilter(); a group that needs focus or key
 // events of a control installs its own small filter object (see platform::layout::FocusWatcher).
@@ -449,8 +449,109 @@ private:
     display::JudgeGridButtons m_consoleGrid{" + "};
     std::unique_ptr<display::SecondDisplayRefresh> m_secondDisplay;
 
-#include "frmOSMatch_Run.inc"
-#include "frmOSMatch_Scoring.inc"
+    // ---- Running a match ----
+    // Clock loops, round and match flow, overtime, superiority, winner blink and sounds, round and
+    // clock edits, alternate timer, End Match.
+public:
+    void InitMatchOperation();  // connects this group's controls; called at the end of construction
+    // Round and match flow: run by the clock loop, the operator score entries and the decisions.
+    void CheckMatchWinner();
+    void CheckBestOf3RoundWinner();
+    // Prepares the superiority period after a match still level when overtime has ended.
+    void BeginWooSiGirok();
+    // Lets the best-of-3 round check run in full again, as if its question and its superiority
+    // dialog had not come yet (a new start of the clock, an operator score entry).
+    void ReopenBestOf3RoundCheck();
+
+    // The clock, flow and edit buttons of the running match (also run by the function keys).
+    void cmdMainTimer_Click();
+    void cmdTimeOut_Click();
+    void cmdInjury_Click();
+    void cmdCountDownTimer_Click();
+    void cmdStartAltTimer_Click();
+    void cmdEndAltTimer_Click();
+    void cmdModifyTimer_Click();
+    void cmdModifyAltTimer_Click();
+    void cmdModifyRound_Click();
+    void cmdEndMatch_Click();
+    void mnuBUZZ_Click();
+    void timWinner_Timer();
+
+    // A typed clock time: seconds, or minutes:seconds, rounded to whole seconds. False for an
+    // invalid answer (empty, not a number, not above 0, more than one colon, negative minutes or
+    // seconds, or a time the clock cannot hold); a minutes or seconds part that is no number throws
+    // platform::RuntimeError 13, one beyond a whole number's range 6.
+    static bool ReadTimeAnswer(const std::string& answer, std::int32_t& lngSeconds);
+
+private:
+    struct RunState;
+    std::shared_ptr<RunState> m_run;
+
+    void MatchRunning();
+    void AltTimerRunning();
+    void AdvanceRound();
+    // Plays a wave file of the sounds folder while "Play Sounds" is ticked; silent on any failure.
+    void PlaySoundFile(const std::string& name);
+    // The rewrite of the current-match file and its previous copy; silent on any failure.
+    void WriteCurrentMatchFile();
+
+    bool YieldOnce();                 // one yield to the event queue; false once the program quits
+    void ClearDisplayCountLabel();    // the display's count-up label back to "0" and hidden
+    void HideAltTimerFrames();        // the alternate timer's frame hidden on the console and the display
+    void ShowDisplayAltFrame(const std::string& strCaption);  // the display's frame, captioned and shown
+    void ShowRestFrame(const std::string& strRestSeconds);
+    void RestoreScoreColours();       // both score labels back to white digits on their side colour
+    void RestoreDisplayScoreColours();  // the same on the open second monitor
+    std::int16_t RegulationRounds() const;             // txtRounds, read at each use
+    std::int16_t LastOvertimeRound() const;            // txtOTRounds + txtRounds (16-bit sum)
+    bool MainClockStartTest() const;
+    void PrepareClockStart();         // what "Start / Resume" and "Begin Woo-Si-Girok" do before the start test
+    void RunMatchClock();             // starts the clock and the score object; returns when the clock stops
+    void ReopenRoundAndMatch();       // round-over and match-over cleared, in the console and the score object
+    void ClearMatchWinner();          // no match winner, in the console and the score object
+    void ClearCurrentRoundWinner();   // the current round's winner 0, in the console and the score object
+    // Round n (1 to 3) of the best-of-3 bookkeeping, in the console's copies and the score object.
+    void SetRoundWinner(int intRound, double dblWinner);
+    void SetRoundWinRule(int intRound, const std::string& strRule);
+    void ClearRoundWinnersFrom(std::int16_t intRound);
+    void TakeBackRoundWinner();
+    void StartOvertime();
+    void ChangeRound(const std::string& strAnswer);  // the typed round of the round edit, trimmed
+    void ReturnToRegulation();
+    void MoveBackBestOf3(std::int16_t intRound, const std::string& strAnswer);
+    void RunCountUp(const std::string& strCaption);
+
+    // ---- Operator scoring and key routing ----
+    // The official's score buttons, decisions and the routing of judges' keys and function keys.
+public:
+    void InitOperatorScoring();  // connects this group's controls; called at the end of construction
+    // The one entry of a judge press, from a keyboard judge's key or a game controller: the judge
+    // function code and the tick count of the press (0 = now). Failures go to the caller.
+    void RecordJudgeScore(std::int16_t intCode, double dblMilliseconds);
+    // When an add or remove button acts: always; only while the button itself is shown; or only
+    // while shown, taking the action round only when it acts.
+    enum class ScoreGuard { Always, WhileShown, WhileShownLateActionRound };
+private:
+    class KeyRouter;  // the event filter of the routing buttons and of the window itself (a child)
+
+    // Every operator score button ends here: one entry to the score object, then the round and
+    // match checks. Failures go to the calling button.
+    void ApplyOperatorScore(double dblPlayer, double dblPointType, double dblPoints, double dblRound,
+                            double dblTime, bool blnAddTechPoint);
+    // The main clock's caption without its colons, as a number (1:30 gives 130).
+    double OperatorClockValue() const;
+    // The Clicks, shared by the buttons of one kind.
+    void OperatorScoreButtonClick(QWidget* button, double dblPlayer, double dblPointType,
+                                  double dblPoints, bool blnAddTechPoint, ScoreGuard guard);
+    // dblAmountBack: what a reversal gives back (refused beyond the side's penalty total); 0 for a
+    // penalty.
+    void PenaltyButtonClick(double dblPlayer, double dblPointType, double dblAmountBack);
+    void DecisionClick(double dblWinner, const std::string& strWinningRule);
+    void FocusMainTimer();
+    // The pair of key handlers that every routing control shares. Key-down: F1 to F12 run the
+    // console button bound to the key, whatever the shift state. Key-press: a keyboard judge's key.
+    void HandleShortcutKey(std::int16_t intKeyCode);
+    void RoutedKeyPress(std::int16_t intCharCode);
 };
 
 // The one console of the run: other windows reach it only through these, never by a kept pointer.
