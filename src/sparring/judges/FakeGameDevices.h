@@ -20,12 +20,15 @@ public:
     // Hat positions in hundredths of a degree.
     static constexpr std::int32_t HatCentred = -1, HatUp = 0, HatRight = 9000, HatDown = 18000, HatLeft = 27000;
 
-    // A new attached pad; the port names where it is plugged in (same port, same instance identifier).
-    // Returns the pad's number, used by the calls below.
+    // A new attached pad; the port names where it is plugged in (same port, same instance identifier;
+    // pads that share a port are numbered as the real layer numbers them). Returns the pad's number,
+    // used by the calls below.
     int Attach(const std::string& name, std::uint16_t vendorId, std::uint16_t productId, const std::string& port,
                int buttons = 12, int axes = 4, int hats = 1);
     void Detach(int pad);
-    void Reattach(int pad);  // plugged back into the same port; its inputs at rest
+    // Plugged back into the same port; its inputs at rest. A new connection: the devices opened on
+    // the pad before it was pulled stay detached.
+    void Reattach(int pad);
 
     void SetButton(int pad, int button, bool down);
     void SetAxis(int pad, int axis, std::int16_t raw);  // -32768 to 32767, 0 at rest
@@ -34,7 +37,7 @@ public:
     // last pump.
     void Pump();
 
-    const DeviceInstance& Instance(int pad) const;
+    const DeviceInstance& Instance(int pad) const;  // as last enumerated
     int OpenDevices() const;   // devices created and not yet released
     int Enumerations() const { return m_enumerations; }
 
@@ -47,12 +50,17 @@ private:
         DeviceInstance instance;
         std::string port;
         bool attached = true;
+        std::int64_t connection = 0;  // a new one at every attachment
         bool changed = false;
         BasicGameDevice::RawState raw;
     };
     Pad& At(int pad);
+    // The attached pads' numbers in enumeration order, their instance identifiers brought up to date.
+    std::vector<int> Listed();
     std::vector<Pad> m_pads;
     std::vector<Device*> m_open;
+    InstanceKeys m_keys;
+    std::int64_t m_connections = 0;
     int m_enumerations = 0;
     GameDevices* m_previous = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/RuntimeError.h"
 
@@ -48,6 +49,32 @@ std::string InstanceGuidFor(const std::string& portKey) {
     // A name-based identifier: the same key gives the same text on every run and every machine.
     static const QUuid kNamespace("{6f1c2a9e-3b57-4d0e-9a64-52d8c1e7b340}");
     return QUuid::createUuidV5(kNamespace, QString::fromStdString(portKey)).toString().toUpper().toStdString();
+}
+
+std::vector<std::string> InstanceKeys::Assign(const std::vector<Connected>& attached) {
+    std::map<std::int64_t, Kept> kept;
+    std::set<std::string> taken;
+    // The controllers still connected keep their keys first ...
+    for (const Connected& c : attached) {
+        const auto it = m_kept.find(c.Connection);
+        if (it == m_kept.end() || it->second.PortKey != c.PortKey || taken.count(it->second.Key)) continue;
+        kept.emplace(c.Connection, it->second);
+        taken.insert(it->second.Key);
+    }
+    // ... then the new ones take the lowest free number, in the order listed.
+    std::vector<std::string> keys;
+    for (const Connected& c : attached) {
+        auto it = kept.find(c.Connection);
+        if (it == kept.end()) {
+            std::string key = c.PortKey;
+            for (int n = 1; taken.count(key); ++n) key = c.PortKey + "#" + std::to_string(n);
+            taken.insert(key);
+            it = kept.emplace(c.Connection, Kept{c.PortKey, key}).first;
+        }
+        keys.push_back(it->second.Key);
+    }
+    m_kept = std::move(kept);
+    return keys;
 }
 
 // ---- BasicGameDevice --------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,29 @@ void DeliverDeviceEvent(std::int32_t eventId);
 std::string ProductGuidFor(std::uint16_t vendorId, std::uint16_t productId);
 // A stable instance identifier for the controller model plugged into one port (the key names it).
 std::string InstanceGuidFor(const std::string& portKey);
+
+// The instance keys of the attached controllers, kept by a layer from one enumeration to the next.
+// Controllers whose port keys are equal (two inputs of one port, pads without a port of their own)
+// are told apart by a number: the first keeps the port key, the others get "#1", "#2" and so on. A
+// controller keeps its key for as long as it stays connected, whatever leaves or arrives around it,
+// so no key ever passes from one connected controller to another; a controller that arrives takes
+// the lowest number that no connected one holds, that is the key a controller just like it left.
+class InstanceKeys {
+public:
+    struct Connected {
+        std::int64_t Connection;  // the layer's id of one controller while it stays plugged in
+        std::string PortKey;
+    };
+    // The key of each attached controller, in the list's order; controllers no longer in the list
+    // give up their keys.
+    std::vector<std::string> Assign(const std::vector<Connected>& attached);
+
+private:
+    struct Kept {
+        std::string PortKey, Key;
+    };
+    std::map<std::int64_t, Kept> m_kept;
+};
 
 // What the real and the fake device share: acquisition, the event id, range and dead zones, and the
 // rescaling of raw readings into the joystick layout.

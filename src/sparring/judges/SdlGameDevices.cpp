@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <SDL.h>
 #include <algorithm>
-#include <map>
 
 #include "platform/RuntimeError.h"
 
@@ -174,7 +173,7 @@ std::vector<SdlGameDevices::Attached> SdlGameDevices::Scan() {
     if (!Available()) return list;
     SDL_JoystickUpdate();  // notices controllers plugged in or pulled since the last look
     const int count = SDL_NumJoysticks();
-    std::map<std::string, int> seen;
+    std::vector<InstanceKeys::Connected> connected;
     for (int i = 0; i < count; ++i) {
         const Uint16 vendor = SDL_JoystickGetDeviceVendor(i);
         const Uint16 product = SDL_JoystickGetDeviceProduct(i);
@@ -188,11 +187,16 @@ std::vector<SdlGameDevices::Attached> SdlGameDevices::Scan() {
         else if (path) key = std::string("path:") + path;
         else key = std::string("name:") + (name ? name : "");
         key += "|" + ProductGuidFor(vendor, product);
-        // Two devices that still look the same (two inputs of one port, two virtual pads of one name)
-        // are told apart by their order.
-        const int n = seen[key]++;
-        if (n > 0) key += "#" + std::to_string(n);
-        list.push_back({i, {InstanceGuidFor(key), ProductGuidFor(vendor, product), name ? name : ""}, key});
+        list.push_back({i, {{}, ProductGuidFor(vendor, product), name ? name : ""}, key});
+        connected.push_back({SDL_JoystickGetDeviceInstanceID(i), key});
+    }
+    // Two devices that still look the same (two inputs of one port, two virtual pads of one name) are
+    // told apart by SDL's instance of each, which lasts while the device stays connected: SDL's order
+    // shifts whenever one of them leaves.
+    const std::vector<std::string> keys = m_keys.Assign(connected);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i].portKey = keys[i];
+        list[i].instance.InstanceGuid = InstanceGuidFor(keys[i]);
     }
     std::stable_sort(list.begin(), list.end(), [](const Attached& a, const Attached& b) { return a.portKey < b.portKey; });
     return list;

@@ -7,7 +7,8 @@
 // Identifiers: the product identifier comes from the USB vendor and product IDs; the instance
 // identifier from the model and the physical port it is plugged into (the kernel's "phys" path of the
 // device on Linux, else SDL's device path, else its name), so a controller pulled and plugged back
-// into the same port is found again.
+// into the same port is found again. Devices that share a port key are numbered (InstanceKeys), each
+// keeping its number while it stays connected.
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ private:
     void Opened(Device* d);
     void Closed(Device* d);
 
+    InstanceKeys m_keys;
     bool m_initialised = false;
     bool m_failed = false;
     std::vector<Device*> m_open;

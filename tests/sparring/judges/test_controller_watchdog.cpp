@@ -1,5 +1,7 @@
 // The controller watchdog: controllers read on every tick, lost ones found again by their port.
 #include <map>
+#include <string>
+#include <utility>
 
 #include "ControllerFixture.h"
 
@@ -60,6 +62,37 @@ TEST_F(Watchdog, APulledControllerTurnsRedAndGreenAgainWhenPluggedBackIn) {
     const int enumerations = pads.Enumerations();
     Tick();
     EXPECT_EQ(pads.Enumerations(), enumerations + 2);  // only the two judges without a controller look again
+}
+
+TEST_F(Watchdog, APadPluggedBackInAmongPadsJustLikeItScoresForItsJudgeAlone) {
+    // Three pads of one name and model in one port (as pads without a port of their own are), and
+    // no other.
+    pads.Detach(pad1);
+    pads.Detach(pad2);
+    int alike[3];
+    for (int& pad : alike) pad = pads.Attach("Game Pad", kVendor, kProduct, "usb-hub");
+    devices.DetectUSBDevices();
+    atStart = 3;
+    SetModes("Active");
+    const auto blue1 = [&](int pad) {  // button 7 of the built-in map: the judges' codes recorded
+        Press(pad, 7);
+        Release(pad, 7);
+        std::string log;
+        for (const JudgePress& p : std::exchange(recorded, {})) log += static_cast<char>(p.code);
+        return log;
+    };
+    EXPECT_EQ(blue1(alike[0]) + blue1(alike[1]) + blue1(alike[2]), "agm");
+
+    pads.Detach(alike[1]);
+    Tick();
+    Tick();
+    EXPECT_EQ(lamps[1], false);
+    pads.Reattach(alike[1]);
+    Tick();
+    EXPECT_EQ(lamps[1], true);
+    EXPECT_EQ(blue1(alike[2]), "m");
+    EXPECT_EQ(blue1(alike[1]), "g");
+    EXPECT_EQ(blue1(alike[0]), "a");
 }
 
 TEST_F(Watchdog, OnlyTheJudgesOwnControllerTurnsItsLampGreen) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
 
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
@@ -23,7 +25,7 @@ protected:
     platform::TestServices services;
     judges::SdlGameDevices sdl;  // outlives the devices the judges open
     std::unique_ptr<judges::GameControllers> controllers;
-    std::map<std::string, SDL_Joystick*> handles;  // the test's own handle of each virtual pad, by name
+    std::map<std::string, SDL_Joystick*> handles;  // the test's own handle of each virtual pad, by label
     std::vector<std::string> codes;
 
     void SetUp() override {
@@ -39,15 +41,20 @@ protected:
         judges::InstallGameDevices(nullptr);
     }
 
-    void Attach(const std::string& name, Uint16 vendor, Uint16 product) {
-        handles[name] = AttachVirtualPad(name.c_str(), vendor, product);
-        ASSERT_NE(handles[name], nullptr) << SDL_GetError();
+    // A virtual pad, known to the test by its label (its name unless pads share one).
+    void Attach(const std::string& name, Uint16 vendor, Uint16 product) { Attach(name, name, vendor, product); }
+    void Attach(const std::string& label, const std::string& name, Uint16 vendor, Uint16 product) {
+        handles[label] = AttachVirtualPad(name.c_str(), vendor, product);
+        ASSERT_NE(handles[label], nullptr) << SDL_GetError();
     }
-    void Detach(const std::string& name) {
-        if (SDL_Joystick* j = handles[name]) SDL_JoystickClose(j);
-        handles[name] = nullptr;
+    // Pulls the pad out: the test's handle closed and that one virtual pad detached.
+    void Detach(const std::string& label) {
+        SDL_Joystick* j = std::exchange(handles[label], nullptr);
+        if (!j) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(j);
+        SDL_JoystickClose(j);
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickIsVirtual(i) && name == SDL_JoystickNameForIndex(i)) SDL_JoystickDetachVirtual(i);
+            if (SDL_JoystickIsVirtual(i) && SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
     }
     // One pass of the layer's timer, then the device events it posted.
     void Deliver() {
@@ -162,6 +169,43 @@ TEST_F(SdlControllers, TheWatchdogLosesAndRegainsAPulledPad) {
     SDL_JoystickSetVirtualButton(handles["Judge Pad B"], 7, 1);
     Deliver();
     EXPECT_EQ(Take(), std::vector<std::string>{"C2B7"});
+}
+
+TEST_F(SdlControllers, APadPluggedBackInScoresForItsJudgeAloneAndNoPadForTwo) {
+    // Three pads alike in name, vendor and product: no port tells them apart, only SDL's connection.
+    for (const char* label : {"pad 1", "pad 2", "pad 3"}) Attach(label, "Judge Pad", 0x0079, 0x0011);
+    controllers->Devices.DetectUSBDevices();
+    std::map<int, bool> lamps;
+    controllers->Watchdog.DevicesAtStart = [] { return std::int16_t{3}; };
+    controllers->Watchdog.SetLamp = [&](int lamp, bool green) { lamps[lamp] = green; };
+    std::string log;  // the judge presses recorded, as the console's press log shows them
+    controllers->Dispatch.RecordJudgeScore = [&](std::int16_t code, double) { log += static_cast<char>(code); };
+    controllers->Devices.HandleDeviceButton = [this](int judge, const std::string& code, double ms) {
+        controllers->Dispatch.HandleDeviceButton(judge, code, ms);
+    };
+    for (int n = 1; n <= 4; ++n) controllers->Judge(n).strJudgeDeviceMode = "Active";
+    const auto blue1 = [&](const char* label) {  // button 7 of the built-in map, pressed and released
+        SDL_JoystickSetVirtualButton(handles[label], 7, 1);
+        Deliver();
+        SDL_JoystickSetVirtualButton(handles[label], 7, 0);
+        Deliver();
+        return std::exchange(log, {});
+    };
+    EXPECT_EQ(blue1("pad 1") + blue1("pad 2") + blue1("pad 3"), "agm");
+
+    Detach("pad 2");
+    controllers->Watchdog.timDeviceDetect_Timer(2);
+    controllers->Watchdog.timDeviceDetect_Timer(2);
+    EXPECT_EQ(lamps[1], false);
+    Attach("pad 2", "Judge Pad", 0x0079, 0x0011);
+    controllers->Watchdog.timDeviceDetect_Timer(2);
+    EXPECT_EQ(lamps[1], true);
+    EXPECT_EQ(blue1("pad 3"), "m");
+    EXPECT_EQ(blue1("pad 2"), "g");
+    EXPECT_EQ(blue1("pad 1"), "a");
+    // The ticks after find every judge's own pad in place.
+    controllers->Watchdog.timDeviceDetect_Timer(2);
+    EXPECT_EQ(blue1("pad 1") + blue1("pad 2") + blue1("pad 3"), "agm");
 }
 
 TEST_F(SdlControllers, ThePadsOwnPressesCloseTheRealRecalibrationPrompts) {
