@@ -48,11 +48,15 @@ void ControllerWatchdog::ReconnectController(int n) {
         failed();
         return;
     }
-    // Every entry is tried, without stopping at a match. The judge's map is not emptied first.
+    // Every entry is tried, without stopping at a match. The judge's map is not emptied first. A
+    // controller that another judge holds is never taken as well (the judge may have been left with
+    // that judge's identifier by a reordering): one press would count for both.
     const std::vector<DeviceInstance> list = m_devices.objDeviceList;
     bool found = false;
     for (const DeviceInstance& entry : list)
-        if (entry.InstanceGuid == judge.strInstanceGuid && m_devices.ConfigureJudgeDevice(n, entry)) found = true;
+        if (entry.InstanceGuid == judge.strInstanceGuid && !m_devices.HeldByAnotherJudge(n, entry.InstanceGuid) &&
+            m_devices.ConfigureJudgeDevice(n, entry))
+            found = true;
     // Green only for a controller that is really back; a judge whose controller is still missing
     // counts a failed attempt, whatever else is plugged in. A judge without a controller has nothing
     // to miss: its attempts count nothing, so a controller it gets later starts from no failures.

@@ -56,6 +56,14 @@ void JudgeDevices::ReleaseDevice(int n) {
     judge.objJudgeDevice.reset();
 }
 
+bool JudgeDevices::HeldByAnotherJudge(int n, const std::string& instanceGuid) const {
+    for (int m = 1; m <= 4; ++m) {
+        const JudgeDevice& other = m_judges[static_cast<std::size_t>(m - 1)];
+        if (m != n && other.objJudgeDevice && other.strInstanceGuid == instanceGuid) return true;
+    }
+    return false;
+}
+
 void JudgeDevices::cmdUSBDetect_Click() {
     ResetControllerPositions();
     for (QPlainTextEdit* box : txtUSB)

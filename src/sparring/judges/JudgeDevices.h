@@ -52,6 +52,9 @@ public:
     void EnumerateDevices();
     // Unacquires and releases judge n's device (when it has one); nothing else changes.
     void ReleaseDevice(int n);
+    // True when a judge other than n holds an opened device of the controller with this instance
+    // identifier: a controller serves one judge at a time.
+    bool HeldByAnotherJudge(int n, const std::string& instanceGuid) const;
     // The device-event callback: the judge whose event this is reads its controller once and hands
     // every new activation on with the time of the notification.
     void DXCallback(std::int32_t lngEventId);

@@ -100,6 +100,25 @@ TEST_F(Reorder, AJudgeLeftWithoutADeviceKeepsItsControllerForTheWatchdog) {
     EXPECT_TRUE(devices.Judge(2).objJudgeDevice);
 }
 
+TEST_F(Reorder, TheWatchdogNeverGivesAJudgeAControllerThatAnotherJudgeHolds) {
+    // Judge 2 takes judge 1's controller, then the duplicate stops the reordering: judge 1 is left
+    // without a device but with the identifier of the controller judge 2 now holds.
+    numbers[0].setText("2");
+    numbers[1].setText("2");
+    controllers.Reorder.cmdReorderJudges_Click();
+    ASSERT_EQ(devices.Judge(2).strInstanceGuid, guid1);
+    ASSERT_EQ(devices.Judge(1).strInstanceGuid, guid1);
+    controllers.Watchdog.DevicesAtStart = [] { return std::int16_t{2}; };
+    controllers.Watchdog.timDeviceDetect_Timer(2);
+    controllers.Watchdog.timDeviceDetect_Timer(2);
+    EXPECT_FALSE(devices.Judge(1).objJudgeDevice);
+    ASSERT_TRUE(devices.Judge(2).objJudgeDevice);
+    SetModes("Active");
+    Press(0, 7);  // Blue 1 of Pad One's built-in map: judge 2's alone
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].code, 103);
+}
+
 TEST_F(Reorder, NothingDetectedNothingTyped) {
     judges::FakeGameDevices none;
     devices.DetectUSBDevices();
