@@ -1,5 +1,7 @@
 #include "FormsReruns.h"
 
+#include <array>
+
 #include "FormsRanking.h"
 #include "platform/TextFiles.h"
 
@@ -31,17 +33,23 @@ void KeepPreRerunBackup(const ResultsTable& results, ResultsTable& backup) {
 
 bool ClearTiedRows(ResultsTable& results) {
     if (!HasTies(results)) return false;
+    std::array<bool, kMaxCompetitors + 1> tied{};
     std::string previous;
     for (int i = 1; i <= kMaxCompetitors; ++i) {
-        const std::string place = results[i][colPlace];
+        const std::string& place = results[i][colPlace];
         if (place.empty()) break;
-        if (i > 1 && place == previous) {
-            for (int r : {i - 1, i}) {
-                ClearScores(results[r]);
-                results[r][colRerunPlace] = results[r][colPlace];
-            }
-        }
+        if (i > 1 && place == previous) tied[i - 1] = tied[i] = true;
         previous = place;
+    }
+    // The rerun place marks the rows of this rerun only: a row that an earlier rerun settled loses
+    // its mark, so it can be neither picked for rescoring nor put back to its old tied place.
+    for (int r = 1; r <= kMaxCompetitors; ++r) {
+        if (!tied[r]) {
+            results[r][colRerunPlace].clear();
+            continue;
+        }
+        ClearScores(results[r]);
+        results[r][colRerunPlace] = results[r][colPlace];
     }
     return true;
 }

@@ -9,7 +9,8 @@ namespace forms {
 // before the first row without a place, all twelve columns.
 void KeepPreRerunBackup(const ResultsTable& results, ResultsTable& backup);
 // Clears every row of every group of consecutive equal places: judges, total, tie breakers and
-// deduction emptied, the place kept and copied into the rerun-place column. False when no two
+// deduction emptied, the place kept and copied into the rerun-place column; every other row's
+// rerun place is emptied, so the column marks exactly the rows of this rerun. False when no two
 // consecutive rows share a place (nothing is changed then).
 bool ClearTiedRows(ResultsTable& results);
 // The first row, from 1, without a judge-1 score; 101 when rows 1-100 all have one.

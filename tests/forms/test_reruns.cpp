@@ -100,3 +100,18 @@ TEST(FormsReruns, AFullDivisionHasNoUnscoredRow) {
     t[100][colJudge1] = "";
     EXPECT_EQ(FirstUnscoredRow(t), 100);
 }
+
+TEST(FormsReruns, AFurtherRerunMarksOnlyItsOwnRows) {
+    // After a first rerun of 1, 2, 2, 4, 4: rows 2 and 3 still tied, rows 4 and 5 settled on 4 and 5.
+    ResultsTable results =
+        Table({{"1", "A", "27"}, {"2", "B", "24"}, {"2", "C", "24"}, {"4", "D", "22.5"}, {"5", "E", "21"}});
+    for (int r = 2; r <= 5; ++r) results[r][colRerunPlace] = r < 4 ? "2" : "4";
+    ASSERT_TRUE(ClearTiedRows(results));
+    EXPECT_EQ(Cleared(results), "23");
+    EXPECT_EQ(results[2][colRerunPlace], "2");
+    EXPECT_EQ(results[4][colTotal], "22.5");
+    // Without a backup (as after a reload) a revert gives back only this rerun's tied places.
+    RevertToPreRerun(results, ResultsTable{});
+    EXPECT_EQ(formstest::Standings(results), "A:1 B:2 C:2 D:4 E:5");
+    EXPECT_EQ(results[5][colTotal], "21");
+}

@@ -199,6 +199,48 @@ TEST_F(FormsScoringTest, AWholeDivisionTypedInThroughTheBoxes) {
     EXPECT_EQ(saved.intCompetitorCount, 4);
 }
 
+TEST_F(FormsScoringTest, ASecondRerunTakesOnlyTheRowsStillTied) {
+    AddCompetitors({"Ann", "Ben", "Cal", "Dee", "Eve"});
+    Button("cmdInitialize")->click();
+    Score({"90", "90", "90", "90", "90"});  // 27
+    Score({"85", "85", "85", "85", "85"});  // 25.5
+    Score({"85", "85", "85", "85", "85"});
+    Score({"80", "80", "80", "80", "80"});  // 24
+    Score({"80", "80", "80", "80", "80"});
+    EXPECT_EQ(Standings(), "Ann:1 Ben:2 Cal:2 Dee:4 Eve:4");
+
+    // The first rerun settles Dee and Eve and leaves Ben and Cal tied.
+    Check("chkRerunTies")->setChecked(true);
+    Score({"80", "80", "80", "80", "80"});
+    Score({"80", "80", "80", "80", "80"});
+    Score({"75", "75", "75", "75", "75"});
+    Score({"70", "70", "70", "70", "70"});
+    EXPECT_EQ(Standings(), "Ann:1 Ben:2 Cal:2 Dee:4 Eve:5");
+    ASSERT_TRUE(Check("chkRerunTies")->isVisibleTo(window));
+
+    // The second rerun: only Ben and Cal carry a rerun place, and only they can be picked.
+    Check("chkRerunTies")->setChecked(true);
+    EXPECT_EQ(Row(2), "2|Ben||||||||||2");
+    EXPECT_EQ(Row(4), "4|Dee|7.5|7.5|7.5|7.5|7.5|22.5||||");
+    EXPECT_EQ(Row(5), "5|Eve|7.0|7.0|7.0|7.0|7.0|21||||");
+    for (int row : {4, 5}) {
+        SCOPED_TRACE(row);
+        Results()->Click(row, 0);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                      "Division is in rerun mode.  You may only select a competitor that was involved in a tie."});
+        EXPECT_EQ(division.intCurrentCompetitor, 2);
+        EXPECT_EQ(Standings(), "Ann:1 Ben:2 Cal:2 Dee:4 Eve:5");
+    }
+    Results()->Click(3, 0);  // a row of this rerun is taken
+    EXPECT_EQ(Text("txtCurrentComp"), "Cal");
+    Score({"90", "90", "90", "90", "90"});
+    EXPECT_EQ(Text("txtCurrentComp"), "Ben");
+    Score({"80", "80", "80", "80", "80"});
+    EXPECT_EQ(Standings(), "Ann:1 Cal:2 Ben:3 Dee:4 Eve:5");
+    EXPECT_EQ(division.strResults[4][forms::colTotal], "22.5");
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(FormsScoringTest, ThreeJudgesHundredthsAndPickingARowToRescore) {
     AddCompetitors({"Ann", "Ben"});
     Box("txtJudges")->setText("3");
