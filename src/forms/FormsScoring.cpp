@@ -1,5 +1,6 @@
 #include "FormsScoring.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/Conversions.h"
@@ -49,6 +50,16 @@ std::string FixedDecimals(double value, int decimals) {
 }
 
 std::string CanonicalScoreText(double score, bool tenths) { return FixedDecimals(score, tenths ? 1 : 2); }
+
+std::string ClosestToMeanSpreadText(const std::string& strStoredKey) {
+    if (strStoredKey.empty()) return "";
+    const double spread = 10 - platform::CDbl(strStoredKey);
+    // Whole hundredths first: the scores have at most two decimals, so this is the spread exactly.
+    const double hundredths = std::round(spread * 100);
+    // A half of a tenth is exactly n.5 here, so the even rounding sees it as the tie it is.
+    const double tenths = platform::RoundHalfEven(hundredths / 10);
+    return GeneralNumberText(tenths == 0 ? 0.0 : tenths / 10);
+}
 
 std::string ScoreDigitText(const std::string& typed) {
     std::string digits;

@@ -47,6 +47,13 @@ struct ScoreCheck {
 ScoreCheck ValidateJudgeScore(int intJudge, const std::string& typed, bool tenths, const std::string& minText,
                               const std::string& maxText);
 
+// The results grid's tie-breaker 1 cell under "Closest to the Mean Number": the stored key is 10
+// less the spread between the highest and the lowest judge; the cell shows the spread itself, to one
+// decimal. The spread is taken as the decimal it is (to hundredths, so 10 - 9.65 is 0.35 and not the
+// double just below it) and its halves go to the even digit: 0.35 -> 0.4, 2.65 -> 2.6, 0.05 -> 0.
+// An empty key stays empty; a key that is no number throws RuntimeError 13.
+std::string ClosestToMeanSpreadText(const std::string& strStoredKey);
+
 // One recording's rules and boxes, as the window holds them when Record runs.
 struct ScoreInputs {
     std::vector<std::string> vecJudgeTexts;  // one per judge, as validated

@@ -185,3 +185,18 @@ TEST(FormsScoring, FixedDecimalsRoundsTheNumberAsWritten) {
         EXPECT_EQ(FixedDecimals(c.value, c.decimals), c.text);
     }
 }
+
+TEST(FormsScoring, ClosestToTheMeanCellShowsTheDecimalSpreadHalvesToEven) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"9.5", "0.5"},  {"9.75", "0.2"}, {"9.65", "0.4"}, {"7.65", "2.4"}, {"7.35", "2.6"}, {"9.95", "0"},
+        {"3.45", "6.6"}, {"10", "0"},     {"", ""},
+        // A spread of 9.15 whatever the scores that made it (9.95 less 0.8 leaves a key a little off 0.85).
+        {"0.85", "9.2"}, {"0.850000000000001", "9.2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ClosestToMeanSpreadText(c.stored), c.shown) << c.stored;
+    EXPECT_THROW(ClosestToMeanSpreadText("x"), platform::RuntimeError);
+}

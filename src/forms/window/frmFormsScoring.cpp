@@ -64,14 +64,6 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 void Say(const std::string& text) { platform::services().dialogs->MsgBox(text); }
 
-// The tie-breaker 1 cell under "Closest to the Mean Number": the stored key is 10 less the spread, the
-// grid shows the spread itself, to one decimal (halves to the even digit).
-std::string SpreadText(const std::string& stored) {
-    if (stored.empty()) return "";
-    const double spread = 10 - platform::CDbl(stored);
-    return forms::GeneralNumberText(platform::RoundHalfEven(spread * 10) / 10);
-}
-
 }  // namespace
 
 frmFormsScoring::frmFormsScoring(frmForms& form) : QObject(&form), m_form(form) { ConnectHandlers(); }
@@ -166,7 +158,7 @@ void frmFormsScoring::DisplayResultsList() {
         for (int c = 0; c < 12; ++c) {
             const std::string& cell = d.strResults[i][kResultsGrid[c].tableColumn];
             std::string text = TrimBlanks(cell);
-            if (c == kGridTieBreaker1 && closestToMean) text = SpreadText(text);
+            if (c == kGridTieBreaker1 && closestToMean) text = forms::ClosestToMeanSpreadText(text);
             grid->SetTextMatrix(i, c, text);
             if (c == 1) grid->SetCellAlignment(i, c, Qt::AlignLeft | Qt::AlignBottom);
             else if (c > 1) grid->SetCellAlignment(i, c, Qt::AlignCenter);

@@ -1,6 +1,7 @@
 // The scoring tab driven as the official drives it: Initialize, scores typed box by box, Record with
 // the second monitor's show under the fake tick counter, ranking, a rerun of ties, End Division.
 #include <QDir>
+#include <iterator>
 
 #include "FormsWindowFixture.h"
 #include "forms/FormsHistoryFile.h"
@@ -431,14 +432,17 @@ TEST_F(FormsScoringTest, AFailingStageLeavesTheRowAsItWas) {
 TEST_F(FormsScoringTest, ClosestToTheMeanShowsTheSpread) {
     Check("chkRemoveLow")->setChecked(false);
     Combo("cboTB1")->setCurrentText("Closest to the Mean Number");
-    const char* stored[] = {"9.5", "9.75", "", "8"};
-    const char* shown[] = {"0.5", "0.2", "", "2"};
-    for (int i = 0; i < 4; ++i) {
+    // The spread to one decimal, its halves to the even digit: 0.35, 2.35, 2.65, 0.05 and 6.55.
+    const char* stored[] = {"9.5", "9.75", "", "8", "9.65", "7.65", "7.35", "9.95", "3.45"};
+    const char* shown[] = {"0.5", "0.2", "", "2", "0.4", "2.4", "2.6", "0", "6.6"};
+    const int n = static_cast<int>(std::size(stored));
+    for (int i = 0; i < n; ++i) {
         division.strResults[i + 1][forms::colName] = "N" + std::to_string(i);
         division.strResults[i + 1][forms::colTieBreaker1] = stored[i];
     }
     window->DisplayResultsList();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Results()->TextMatrix(i + 1, 8), shown[i]) << stored[i];
+    for (int i = 0; i < n; ++i) EXPECT_EQ(Results()->TextMatrix(i + 1, 8), shown[i]) << stored[i];
+    EXPECT_EQ(division.strResults[5][forms::colTieBreaker1], "9.65");  // the key itself is kept
     Combo("cboTB1")->setCurrentText("Add Lowest Score");
     window->DisplayResultsList();
     EXPECT_EQ(Results()->TextMatrix(2, 8), "9.75");
