@@ -1,12 +1,14 @@
 #include "FormsDisplayWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "platform/FormLayout.h"
@@ -21,7 +23,8 @@ constexpr int kTabStrip = 360;
 const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);
 
-// A text box paints its text area from the palette's Base and Text roles.
+// A text box paints its text area from the palette's Base and Text roles. Its scroll bars keep the
+// standard look: they would take the box's colours and vanish into a blue box.
 void PaintTextBox(QPlainTextEdit* box, const QColor& fore, const QColor& back) {
     QPalette p = box->palette();
     p.setColor(QPalette::Base, back);
@@ -30,6 +33,11 @@ void PaintTextBox(QPlainTextEdit* box, const QColor& fore, const QColor& back) {
     p.setColor(QPalette::WindowText, fore);
     box->setPalette(p);
     box->viewport()->setPalette(p);
+    for (QScrollBar* bar : {box->horizontalScrollBar(), box->verticalScrollBar()}) {
+        QPalette standard = QApplication::palette(bar);
+        standard.setResolveMask(~QPalette::ResolveMask(0));  // every role its own, none from the box
+        bar->setPalette(standard);
+    }
 }
 
 QPlainTextEdit* BigTextBox(QWidget* parent, const char* name, int l, int t, int w, int h) {

@@ -65,6 +65,14 @@ TEST_F(DisplayTest, DisplayNowOpensTheLargeDisplayOnItsLogo) {
     EXPECT_EQ(display->txtFinalResults->viewport()->palette().color(QPalette::Base), kBlue);
     EXPECT_EQ(display->txtFinalResults->palette().color(QPalette::Text), QColor(255, 255, 255));
     EXPECT_EQ(display->txtCurrentAthlete->viewport()->palette().color(QPalette::Base), kBlue);
+    // The standings' scroll bars keep the standard look on the blue box.
+    for (QScrollBar* bar : {display->txtFinalResults->horizontalScrollBar(), display->txtFinalResults->verticalScrollBar()}) {
+        const QPalette standard = QApplication::palette(bar);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::WindowText,
+                              QPalette::ButtonText, QPalette::Mid, QPalette::Dark, QPalette::Light})
+                EXPECT_EQ(bar->palette().color(group, role), standard.color(group, role)) << group << "/" << role;
+    }
 
     // The current competitor follows onto the display.
     Box("txtCurrentComp")->setText("17 - Ann - Lee");
