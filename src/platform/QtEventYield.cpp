@@ -16,4 +16,6 @@ void QtEventYield::Yield() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void DeliverPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
 }  // namespace platform

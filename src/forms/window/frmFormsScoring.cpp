@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/FormLayout.h"
 #include "platform/Guard.h"
+#include "platform/QtEventYield.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
 #include "platform/WidgetColours.h"
@@ -367,6 +369,12 @@ void frmFormsScoring::cmdRecord_Click() {
         WriteHistory();
     });
     if (cleanUp) {
+        // A press of Record (or Enter) made while this recording ran may still be waiting in the
+        // queue, above all during the show; it is delivered while Record is still disabled, so it
+        // cannot start another recording of the next, still empty, judge boxes.
+        const QPointer<QPushButton> record = f.cmdRecord;
+        platform::DeliverPendingEvents();
+        if (!record) return;
         f.cmdRecord->setEnabled(true);
         f.lblDispScore->setVisible(false);
     }

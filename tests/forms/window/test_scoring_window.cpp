@@ -200,6 +200,50 @@ TEST_F(FormsScoringTest, AWholeDivisionTypedInThroughTheBoxes) {
     EXPECT_EQ(saved.intCompetitorCount, 4);
 }
 
+TEST_F(FormsScoringTest, RecordOrEnterPressedDuringTheShowDoesNothing) {
+    AddCompetitors({"Ann", "Ben"});
+    Box("txtJudges")->setText("3");
+    Button("cmdDisplay")->click();
+    Activate();
+    Button("cmdInitialize")->click();
+    Type("90");
+    Type("91");
+    Type("92");
+    ASSERT_EQ(Focused(), "cmdRecord");
+
+    // The show on the fake clock; about three seconds in, with judge 2's score on the display, the
+    // official presses Record and Enter. One press reaches the disabled button at once; the other
+    // waits in the queue (the scripted yield serves no events) until the show is over.
+    QPushButton* record = Button("cmdRecord");
+    const std::int64_t start = services.ticks.Ticks();
+    bool pressed = false;
+    services.yield.Step = [&] {
+        if (!pressed && services.ticks.Ticks() - start >= 3000) {
+            pressed = true;
+            EXPECT_FALSE(record->isEnabled());
+            QTest::mouseClick(record, Qt::LeftButton);
+            QTest::keyClick(window, Qt::Key_Return);
+            const QPoint at = record->rect().center();
+            QApplication::postEvent(record, new QMouseEvent(QEvent::MouseButtonPress, at, record->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::LeftButton, {}));
+            QApplication::postEvent(record, new QMouseEvent(QEvent::MouseButtonRelease, at, record->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::NoButton, {}));
+        }
+        services.ticks.Advance(100);
+    };
+    QTest::mouseClick(record, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(pressed);
+    // Shown once: 2 s a judge and 3 s the total, with the recording's and the show's single yields.
+    EXPECT_EQ(services.ticks.Ticks() - start, 9200);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(Str(Find<QLabel>("lblMessage")->text()), "");
+    EXPECT_EQ(Row(1), "|Ann|9.0|9.1|9.2|||9.1||||");
+    EXPECT_EQ(Row(2), "|Ben||||||||||");
+    EXPECT_EQ(Text("txtCurrentComp"), "Ben");
+    EXPECT_TRUE(record->isEnabled());
+}
+
 TEST_F(FormsScoringTest, ASecondRerunTakesOnlyTheRowsStillTied) {
     AddCompetitors({"Ann", "Ben", "Cal", "Dee", "Eve"});
     Button("cmdInitialize")->click();
