@@ -316,6 +316,28 @@ std::string BoundedFileName(const std::vector<FileNamePart>& parts) {
     return name;
 }
 
+namespace {
+constexpr const char* kProfileExtension = ".txt";
+bool EndsWithProfileExtension(const std::string& name) {
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, kProfileExtension) == 0;
+}
+// True when the name, a final ".txt" aside, holds nothing but dots and blanks (or nothing at all).
+bool OnlyDotsAndBlanks(const std::string& name) {
+    const std::size_t stem = EndsWithProfileExtension(name) ? name.size() - 4 : name.size();
+    return name.find_first_not_of(". ") >= stem;
+}
+}  // namespace
+
+std::string ProfileFileName(const std::string& typedName, bool sanitize) {
+    if (OnlyDotsAndBlanks(typedName)) throw RuntimeError(errBadFileNameOrNumber);
+    std::string name = sanitize ? SanitizeFileNamePart(typedName) : typedName;
+    if (!EndsWithProfileExtension(name)) name += kProfileExtension;
+    name = BoundedFileName({{name.substr(0, name.size() - 4), true}, {kProfileExtension, false}});
+    // A long name shortened down to its leading dots and blanks is no better.
+    if (OnlyDotsAndBlanks(name)) throw RuntimeError(errBadFileNameOrNumber);
+    return name;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& relative) {
     if (folder.empty()) return relative;
     if (folder.back() == '/') return folder + relative;

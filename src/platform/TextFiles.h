@@ -36,6 +36,14 @@ struct FileNamePart {
     bool outside = false;  // outside text, which may be shortened
 };
 std::string BoundedFileName(const std::vector<FileNamePart>& parts);
+// The file name of a profile from the name typed in its save dialog (without its folder): ".txt"
+// appended unless the name already ends in exactly ".txt", and the name before it shortened by
+// BoundedFileName, so the profile and its temporary file fit the file system. A name that is nothing
+// but dots and blanks, a final ".txt" aside (".", "..", ". ."), would name the folder itself or a
+// hidden file that no profile list shows: it is refused with RuntimeError 52 "Bad file name or
+// number" before anything is written. sanitize: the name is also made safe by SanitizeFileNamePart
+// (after that check, which sees the name as typed).
+std::string ProfileFileName(const std::string& typedName, bool sanitize = false);
 // Renames a file over another atomically (the target is replaced). Throws RuntimeError 75 on failure.
 void RenameFile(const std::string& from, const std::string& to);
 void DeleteFileIfExists(const std::string& path);

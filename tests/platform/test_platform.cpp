@@ -230,6 +230,37 @@ TEST(FileNames, LongOutsideTextIsShortenedAndFixedPartsStay) {
     EXPECT_EQ(mixed, "P_" + std::string(221, 'x') + "_" + std::string(20, 'y') + ".imp");
 }
 
+TEST(FileNames, TypedProfileNamesBecomeBoundedTextFileNamesOrAreRefused) {
+    const std::string e = "\xC3\xA9";  // one character, two bytes
+    std::string twoByte;
+    for (int k = 0; k < 150; ++k) twoByte += e;
+    struct Case { std::string typed; bool sanitize; std::string name; };  // name "": refused with error 52
+    const Case cases[] = {
+        {"Finals", false, "Finals.txt"},
+        {"Finals.txt", false, "Finals.txt"},
+        {"Finals.TXT", false, "Finals.TXT.txt"},
+        {"v1..2", false, "v1..2.txt"},
+        {"v1..2", true, "v1__2.txt"},
+        {"Kids: 8", true, "Kids_ 8.txt"},
+        {" .x", false, " .x.txt"},
+        {std::string(300, 'k'), false, std::string(244, 'k') + ".txt"},
+        {std::string(300, 'k') + ".txt", false, std::string(244, 'k') + ".txt"},
+        {twoByte, false, twoByte.substr(0, 244) + ".txt"},
+        // Nothing but dots and blanks would name the folder or a hidden file no list shows.
+        {".", false, ""}, {"..", false, ""}, {"..", true, ""}, {". .", true, ""}, {" .", false, ""},
+        {"   ", false, ""}, {".txt", false, ""}, {"..txt", false, ""},
+        {std::string(260, '.') + "x", false, ""},  // shortened to its dots
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + (c.sanitize ? " (made safe)" : ""));
+        std::string name;
+        const int error = ErrorOf([&] { name = ProfileFileName(c.typed, c.sanitize); });
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(error, c.name.empty() ? errBadFileNameOrNumber : 0);
+        EXPECT_LE(name.size() + TempFileExtraBytes, MaxFileNameBytes);
+    }
+}
+
 TEST_F(Files, TheLongestBoundedNameCanBeWritten) {
     const std::string name = BoundedFileName({{"OS_", false}, {std::string(400, 'n'), true}, {".txt", false}});
     AtomicWriteFile(Path(("matchhistory/" + name).c_str()), "x");
