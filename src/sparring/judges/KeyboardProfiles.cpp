@@ -80,7 +80,10 @@ void KeyboardProfiles::FillASCIIProfileList() {
 }
 
 void KeyboardProfiles::LoadASCIIProfile(const std::string& strName) {
-    if (!NamesAFileInFolder(strName)) throw platform::RuntimeError(platform::errBadFileNameOrNumber);
+    // The name is a file the list found in the folder and is taken as it is ("v1..2.txt" included);
+    // only what could never be a file of the folder is refused.
+    if (strName.empty() || strName.find('/') != std::string::npos || strName == "." || strName == "..")
+        throw platform::RuntimeError(platform::errBadFileNameOrNumber);
     // Read and checked whole first: a broken file leaves the boxes and the key map as they were.
     const ASCIIProfile profile =
         ParseASCIIProfile(platform::ReadWholeFile(platform::ProgramPath(std::string(kFolder) + "/" + strName)));
@@ -109,9 +112,9 @@ void KeyboardProfiles::cmdSaveASCIIProfile_Click() {
         const std::string chosen = platform::services().dialogs->SaveFile(request);
         if (chosen.empty()) return;
         // Profiles stay in their folder: a name that would climb out of it is refused.
-        std::string name = ProfileNameInFolder(chosen, folder);
-        if (name.empty()) throw platform::RuntimeError(platform::errBadFileNameOrNumber);
-        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".txt") != 0) name += ".txt";
+        const std::string typed = ProfileNameInFolder(chosen, folder);
+        if (typed.empty()) throw platform::RuntimeError(platform::errBadFileNameOrNumber);
+        const std::string name = platform::ProfileFileName(typed);
         const std::string path = platform::JoinPath(folder, name);
 
         std::array<std::string, 40> texts;

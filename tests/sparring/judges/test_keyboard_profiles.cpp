@@ -2,6 +2,8 @@
 // one), the list, the save dialog kept inside ASCII_Profiles, and saving in the middle of a calibration.
 #include "KeyboardSetupFixture.h"
 
+#include <QDir>
+
 namespace {
 
 class KeyboardProfilesTest : public KeyboardSetupTest {
@@ -132,6 +134,37 @@ TEST_F(KeyboardProfilesTest, TheSaveDialogStaysInTheProfilesFolder) {
     EXPECT_TRUE(TakeMessages().empty());
     SaveAs("Bare");  // a bare name lands in the folder
     EXPECT_TRUE(platform::FileExists(ProfilePath("Bare.txt")));
+}
+
+TEST_F(KeyboardProfilesTest, ALongNameIsShortenedAndANameOfDotsAndBlanksIsRefused) {
+    // A name too long for the file system (with the save's temporary file) loses its end.
+    SaveAs(ProfilePath(std::string(300, 'k')));
+    const std::string name = std::string(244, 'k') + ".txt";
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Profile saved as " + ProfilePath(name)});
+    EXPECT_EQ(Str(Combo("cboLoadASCIIProfile")->currentText()), name);
+    EXPECT_TRUE(platform::FileExists(ProfilePath(name)));
+
+    // A name of nothing but dots and blanks would be a hidden file no list shows: refused, nothing written.
+    for (const char* typed : {".", "..", ". .", " .", "...", "..txt"}) {
+        SCOPED_TRACE(typed);
+        SaveAs(ProfilePath(typed));
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error 52 : Bad file name or number occurred."});
+    }
+    const QDir folder(QString::fromStdString(ProfilePath("")));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(KeyboardProfilesTest, AListedProfileLoadsWhateverDotsItsNameHolds) {
+    WriteProfile("v1..2.txt", "\"J1B1:\",\"k\"\r\n");
+    WriteProfile("a\\b.txt", "\"J1B1:\",\"m\"\r\n");
+    ChooseKeyboard();
+    ChooseProfile("v1..2.txt");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(BoxText("txtJ1B1"), "k");
+    EXPECT_EQ(Code('k'), 'a');
+    ChooseProfile("a\\b.txt");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(BoxText("txtJ1B1"), "m");
 }
 
 TEST_F(KeyboardProfilesTest, SavingDuringACalibrationOfAllJudgesWritesTheBoxesAndFinishesIt) {
