@@ -45,16 +45,6 @@ std::string NameWithoutFolder(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Cuts a name to at most 255 bytes, keeping its ".txt" and never splitting a character.
-std::string FitFileName(std::string name) {
-    constexpr std::size_t kMax = 255;
-    if (name.size() <= kMax) return name;
-    std::string stem = name.substr(0, name.size() - 4);
-    std::size_t cut = kMax - 4;
-    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
-    return stem.substr(0, cut) + ".txt";
-}
-
 }  // namespace
 
 // ---- Rule fields ---------------------------------------------------------------------------------------
@@ -195,10 +185,8 @@ void frmForms::cmdSaveFormsProfile_Click() {
         const std::string chosen = platform::services().dialogs->SaveFile(m_fileDialog);
         if (chosen.empty()) return;
         // Profiles live in their folder: whatever folder the dialog ended in, the profile is saved
-        // there under the chosen name.
-        std::string name = platform::SanitizeFileNamePart(NameWithoutFolder(chosen));
-        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".txt") != 0) name += ".txt";
-        name = FitFileName(name);
+        // there under the chosen name, made safe.
+        const std::string name = platform::ProfileFileName(NameWithoutFolder(chosen), true);
         const std::string path = platform::ProgramPath("FormsProfiles/" + name);
         m_fileDialog.FileName = name;
         platform::AtomicWriteFile(path, forms::FormsProfileText(m_rules));

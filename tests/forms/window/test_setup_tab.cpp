@@ -1,6 +1,8 @@
 // The "Rules Setup" tab through its controls: rule couplings and value checks, the competitor list,
 // profiles and the division file.
 #include "FormsWindowFixture.h"
+
+#include <QDir>
 #include "forms/FormsTestUtil.h"
 
 namespace {
@@ -178,6 +180,26 @@ TEST_F(SetupTab, ProfileSaveWritesTheBytesInsideItsFolder) {
     Button("cmdSaveFormsProfile")->click();
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(Combo("cboSettings")->count(), 2);
+}
+
+TEST_F(SetupTab, ProfileSaveShortensALongNameAndRefusesANameOfDotsAndBlanks) {
+    const std::string folder = services.ProgramFolder() + "/FormsProfiles/";
+    // A name too long for the file system (with the save's temporary file) loses its end.
+    services.dialogs.TypeNext(folder + std::string(300, 'f'));
+    Button("cmdSaveFormsProfile")->click();
+    const std::string name = std::string(244, 'f') + ".txt";
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Profile saved as " + folder + name});
+    EXPECT_EQ(Entry("cboSettings"), name);
+
+    // A name of nothing but dots and blanks would be a hidden file no list shows: refused, nothing written.
+    for (const char* typed : {".", "..", ". .", " .", "..txt"}) {
+        SCOPED_TRACE(typed);
+        services.dialogs.TypeNext(folder + typed);
+        Button("cmdSaveFormsProfile")->click();
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error 52 : Bad file name or number occurred."});
+    }
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(Combo("cboSettings")->count(), 1);
 }
 
 TEST_F(SetupTab, ApplyingAProfile) {
