@@ -1,6 +1,7 @@
 #include "FormsProfile.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "platform/RuntimeError.h"
 #include "platform/TextFiles.h"
@@ -9,7 +10,9 @@ namespace forms {
 
 namespace {
 
-std::string Line(const std::string& key, const std::string& value) {
+// A double quote inside a value would end the quoted value early for the reader: it is written as "'".
+std::string Line(const std::string& key, std::string value) {
+    std::replace(value.begin(), value.end(), '"', '\'');
     return platform::QuotedItemsLine({key, value}) + platform::CRLF;
 }
 

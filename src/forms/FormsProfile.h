@@ -11,7 +11,8 @@ namespace forms {
 
 using ProfileItems = std::vector<std::pair<std::string, std::string>>;
 
-// The file's bytes for the rules: the lines in their fixed order; a blank text field writes no line.
+// The file's bytes for the rules: the lines in their fixed order; a blank text field writes no line. A
+// double quote in a value is written as an apostrophe, so every line reads back.
 std::string FormsProfileText(const FormsRules& rules);
 
 // Reads the items of a profile in pairs, key then value (line breaks do not matter), values trimmed.

@@ -35,6 +35,19 @@ TEST(FormsProfile, SaveThenApplyGivesTheSameRules) {
     EXPECT_EQ(applied, saved);
 }
 
+TEST(FormsProfile, AValueWithADoubleQuoteReadsBackWhole) {
+    FormsRules saved;
+    saved.strMinScore = "7\"x";
+    saved.strJudges = "\"5\"";
+    const std::string text = FormsProfileText(saved);
+    EXPECT_NE(text.find("\"MinimumPoints:\",\"7'x\"\r\n"), std::string::npos);
+    FormsRules applied;
+    ApplyFormsProfile(ParseFormsProfile(text), applied);
+    EXPECT_EQ(applied.strMinScore, "7'x");
+    EXPECT_EQ(applied.strJudges, "'5'");
+    EXPECT_EQ(applied.strMaxScore, saved.strMaxScore);  // the lines after it still pair up
+}
+
 TEST(FormsProfile, ApplyClearsThenRunsTheCouplings) {
     struct Case {
         const char* name;
