@@ -304,14 +304,12 @@ void frmOSMatch::cmdSaveSparringProfile_Click() {
     try {
         platform::FileDialogRequest request;
         request.StartFolder = platform::ProgramPath("SparringProfiles");
-        std::string path = Dialogs().SaveFile(request);
-        const auto slash = path.find_last_of("/\\");
-        std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (Trim(name).empty()) return;
-        if (path.size() < 4 || path.compare(path.size() - 4, 4, ".txt") != 0) {
-            path += ".txt";
-            name += ".txt";
-        }
+        const std::string chosen = Dialogs().SaveFile(request);
+        const auto slash = chosen.find_last_of("/\\");
+        const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+        if (Trim(chosen.substr(nameStart)).empty()) return;
+        const std::string name = platform::ProfileFileName(chosen.substr(nameStart));
+        const std::string path = chosen.substr(0, nameStart) + name;
 
         std::string bytes;
         for (const ProfileField& f : SparringProfileFields(*this)) {

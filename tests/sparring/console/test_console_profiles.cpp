@@ -1,6 +1,8 @@
 // Sparring profiles: the list, Save in its exact format, Apply and broken files.
 #include "ConsoleFixture.h"
 
+#include <QDir>
+
 #include "platform/RuntimeError.h"
 
 namespace {
@@ -54,6 +56,26 @@ TEST_F(ProfileTest, SavedFromTheDesignValuesItHoldsTheFortyFourLines) {
     Button("cmdSaveSparringProfile")->click();
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(Combo("cboSparrinigRules")->count(), 2);
+}
+
+TEST_F(ProfileTest, ALongNameIsShortenedAndANameOfDotsAndBlanksIsRefused) {
+    // A name too long for the file system (with the save's temporary file) loses its end.
+    services.dialogs.TypeNext(ProfilePath(std::string(300, 's')));
+    Button("cmdSaveSparringProfile")->click();
+    const std::string name = std::string(244, 's') + ".txt";
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Sparring profile saved as " + ProfilePath(name)});
+    EXPECT_EQ(Str(Combo("cboSparrinigRules")->currentText()), name);
+
+    // A name of nothing but dots and blanks would be a hidden file no list shows: refused, nothing written.
+    for (const char* typed : {".", "..", ". .", " .", "..txt"}) {
+        SCOPED_TRACE(typed);
+        services.dialogs.TypeNext(ProfilePath(typed));
+        Button("cmdSaveSparringProfile")->click();
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error 52 : Bad file name or number occurred."});
+    }
+    const QDir folder(QString::fromStdString(ProfilePath("")));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(Combo("cboSparrinigRules")->count(), 1);
 }
 
 TEST_F(ProfileTest, ASavedProfileAppliesBackUnchanged) {
