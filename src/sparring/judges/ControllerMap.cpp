@@ -1,5 +1,6 @@
 #include "ControllerMap.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "KeyMap.h"
@@ -31,6 +32,19 @@ const BuiltInRow kBuiltIn[11] = {
     {"H09000", "Red 4"},   // first hat pushed right, paired with the stick pushed right below
     {"A1G", "Red 4"},
 };
+
+// An input code written so the profile reader reads it back as one item. The codes of presses are
+// letters and digits and are written bare; a code taken from a hand-edited profile may hold a comma
+// or a line end, or begin with a double quote, any of which would split it: such a code is written in
+// double quotes, a double quote inside it as "'".
+std::string ProfileCodeItem(std::string code) {
+    const std::size_t first = code.find_first_not_of(" \t");
+    const bool splits =
+        code.find_first_of(",\r\n") != std::string::npos || (first != std::string::npos && code[first] == '"');
+    if (!splits) return code;
+    std::replace(code.begin(), code.end(), '"', '\'');
+    return '"' + code + '"';
+}
 
 }  // namespace
 
@@ -122,8 +136,11 @@ std::string ControllerMap::ProfileText(int judge) const {
         if (!function || *function < 1 || *function > 255) continue;
         const std::string label = FunctionCodeLabel(static_cast<std::int16_t>(*function), judge);
         if (label.empty()) continue;
-        const std::string& code = InputCode(row);
-        text += label + "," + (code.size() > 2 ? code.substr(2) : std::string()) + platform::CRLF;
+        std::string code = InputCode(row).substr(std::min<std::size_t>(2, InputCode(row).size()));
+        // A code with nothing in it (from a hand-edited line such as Blue 1,"") would take the next
+        // line's label as its code on loading: such a row is left out.
+        if (code.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        text += label + "," + ProfileCodeItem(std::move(code)) + platform::CRLF;
     }
     return text;
 }

@@ -47,8 +47,10 @@ public:
     // has none. Rows are not emptied first. A failure while the file is read keeps the rows read so
     // far; lines with a label that is not one of the ten are passed over without taking a row.
     void LoadControllerProfile(int judge, const std::string& productGuid);
-    // The profile text of judge n's rows (rows after the first empty one, and rows whose function
-    // code is not one of judge n's, are left out).
+    // The profile text of judge n's rows (rows after the first empty one, rows whose function code is
+    // not one of judge n's, and rows with nothing after the controller prefix are left out). A code
+    // holding a comma or a line end, or beginning with a double quote, is written in double quotes,
+    // a double quote in it as "'", so every written row reads back.
     std::string ProfileText(int judge) const;
     // Writes the profile of the model through the atomic writer. Throws platform::RuntimeError 52 for
     // an identifier that is not hexadecimal, 76 when the profile folder is missing, 75 on a failed write.

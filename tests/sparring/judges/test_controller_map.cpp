@@ -88,6 +88,30 @@ TEST(ControllerProfile, SaveWritesLabelsAndCodesWithoutTheControllerPrefix) {
     EXPECT_TRUE(four.InputCode(5).empty());
 }
 
+TEST(ControllerProfile, EverySavedRowReadsBack) {
+    platform::TestServices services;
+    // A hand-edited profile can give a row an empty code, or one holding a comma or a double quote.
+    WriteProfile("Blue 1,\"\"\r\nRed 1,\"B,6\"\r\nBlue 2,B\"4\r\nRed 3,\"H0\r\n9000\"\r\nRed T,B9\r\n");
+    ControllerMap map;
+    map.LoadControllerProfile(2, kGuid);
+    map.SetRow(6, "C2\"B5", "105");  // a code that begins with a double quote
+    ASSERT_EQ(map.InputCode(1), "C2");
+    map.SaveControllerProfile(2, kGuid);
+    EXPECT_EQ(platform::ReadWholeFile(ProfilePath()),
+              "Red 1,\"B,6\"\r\nBlue 2,B\"4\r\nRed 3,\"H0\r\n9000\"\r\nRed T,B9\r\nBlue 3,\"'B5\"\r\n");
+
+    // The row without a code is left out; every other row comes back as it was.
+    ControllerMap loaded;
+    ASSERT_NO_THROW(loaded.LoadControllerProfile(2, kGuid));
+    const std::pair<const char*, const char*> rows[] = {
+        {"C2B,6", "106"}, {"C2B\"4", "104"}, {"C2H0\r\n9000", "108"}, {"C2B9", "76"}, {"C2'B5", "105"}, {"", ""}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(loaded.InputCode(row), rows[i].first) << "row " << row;
+        EXPECT_EQ(loaded.FunctionCode(row), rows[i].second) << "row " << row;
+    }
+}
+
 TEST(ControllerProfile, LoadingReadsPairsAndPassesOverWhatItCannotUse) {
     platform::TestServices services;
     struct Case {
