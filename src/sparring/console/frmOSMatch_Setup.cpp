@@ -260,9 +260,9 @@ void frmOSMatch::LoadCustomSparringSettings(const std::string& /*strOrganization
 
 void frmOSMatch::LoadSparringSetupProfiles(const std::string& /*strOrganization*/, const std::string& strFilename) {
     // A profile name comes from the list, but other callers may pass anything: it must name a file
-    // inside the profiles folder.
-    if (strFilename.empty() || strFilename.find('/') != std::string::npos ||
-        strFilename.find('\\') != std::string::npos || strFilename.find("..") != std::string::npos ||
+    // inside the profiles folder. Dots inside a name ("v1..2.txt") are part of a listed file's name.
+    if (strFilename.empty() || strFilename == "." || strFilename == ".." ||
+        strFilename.find('/') != std::string::npos || strFilename.find('\\') != std::string::npos ||
         strFilename.find(':') != std::string::npos)
         throw platform::RuntimeError(platform::errBadFileNameOrNumber);
 

@@ -185,7 +185,7 @@ TEST_F(ProfileTest, ApplyWithAnEmptyListDoesNothing) {
 
 TEST_F(ProfileTest, AProfileNameCannotLeaveTheProfilesFolder) {
     platform::AtomicWriteFile(platform::ProgramPath("outside.txt"), "\"Rest:\",\"40\"\r\n");
-    for (const char* name : {"../outside.txt", "..\\outside.txt", "sub/x.txt", "C:x.txt"}) {
+    for (const char* name : {"../outside.txt", "..\\outside.txt", "sub/x.txt", "C:x.txt", "..", "."}) {
         try {
             console->LoadSparringSetupProfiles("", name);
             ADD_FAILURE() << name;
@@ -194,6 +194,16 @@ TEST_F(ProfileTest, AProfileNameCannotLeaveTheProfilesFolder) {
         }
     }
     EXPECT_EQ(Str(Box("txtRest")->text()), "30");
+}
+
+TEST_F(ProfileTest, AListedProfileWithDotsInItsNameIsApplied) {
+    WriteProfile("v1..2.txt", "\"Rest:\",\"40\"\r\n");
+    TearDown();
+    SetUp();
+    Combo("cboSparrinigRules")->setCurrentText("v1..2.txt");
+    Apply();
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(Str(Box("txtRest")->text()), "40");
 }
 
 TEST_F(ProfileTest, TheListHoldsTheTextFilesOfTheProfilesFolder) {
