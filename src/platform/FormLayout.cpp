@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "Services.h"
 
@@ -152,16 +153,29 @@ void CentreOnScreen(QWidget* window) {
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+QStringList FontFamilies(const std::string& family) {
+    // The faces of the design are Windows fonts; where one is missing, a face of the same widths takes
+    // its place, so that texts measured for it keep fitting their controls.
+    static const std::pair<const char*, QStringList> standIns[] = {
+        {"MS Sans Serif", {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"}},
+        {"Times New Roman", {"Times New Roman", "Liberation Serif", "Nimbus Roman", "Times"}},
+        {"Small Fonts", {"Small Fonts", "Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow", "Liberation Sans"}},
+    };
+    for (const auto& [name, families] : standIns)
+        if (family == name) return families;
+    return {QString::fromStdString(family)};
+}
+
 QFont ControlsFont(double points) {
     QFont f;
-    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
+    f.setFamilies(FontFamilies("MS Sans Serif"));
     f.setPointSizeF(points);
     return f;
 }
 
 QFont BigNumberFont(double points) {
     QFont f;
-    f.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "Times"});
+    f.setFamilies(FontFamilies("Times New Roman"));
     f.setPointSizeF(points);
     f.setBold(true);
     return f;
@@ -169,7 +183,7 @@ QFont BigNumberFont(double points) {
 
 QFont SmallFont(double points) {
     QFont f;
-    f.setFamilies({"Small Fonts", "Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow", "Liberation Sans"});
+    f.setFamilies(FontFamilies("Small Fonts"));
     f.setPointSizeF(points);
     return f;
 }

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -66,6 +67,10 @@ QWidget* MainClient(QMainWindow* window, int lineWidth);
 // Places a window in the middle of the free area of its screen.
 void CentreOnScreen(QWidget* window);
 
+// The faces the program shows a font family of the design in, first choice first: the family itself,
+// then faces of the same widths for "MS Sans Serif", "Times New Roman" and "Small Fonts". Any other
+// family is itself alone. The screen and the printer resolve a family through the same list.
+QStringList FontFamilies(const std::string& family);
 // "MS Sans Serif" at the size given, or the nearest narrow sans serif where it is missing: captions are
 // measured for its widths, and a wide stand-in would cut them off.
 QFont ControlsFont(double points = 8.25);

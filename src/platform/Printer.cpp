@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "FormLayout.h"
 #include "RuntimeError.h"
 
 namespace platform {
@@ -86,8 +87,11 @@ QPainter& QtPrinter::Painter() {
 double QtPrinter::DevicePerTwip() { return Device().resolution() / 1440.0; }
 
 namespace {
+// The font in the face the screen shows the family in, so a text that fits its place on the screen
+// fits it on paper too (a bare family name would leave the choice of a stand-in to the system).
 QFont MakeFont(const std::string& name, double points, bool bold) {
-    QFont font(QString::fromStdString(name));
+    QFont font;
+    font.setFamilies(layout::FontFamilies(name));
     font.setPointSizeF(points > 0 ? points : 1);
     font.setBold(bold);
     return font;

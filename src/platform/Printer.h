@@ -84,9 +84,10 @@ protected:
     double m_y = 0;
 };
 
-// Qt Print Support on the system's default printer, or into a PDF file. Without a default printer
-// (or when the printer or the file refuses the job) the first text or line throws RuntimeError 482
-// "Printer error", as does EndDoc when the job cannot be finished.
+// Qt Print Support on the system's default printer, or into a PDF file. A font family prints in the
+// face the screen shows it in (layout::FontFamilies), so texts keep the widths they have on the
+// screen. Without a default printer (or when the printer or the file refuses the job) the first text
+// or line throws RuntimeError 482 "Printer error", as does EndDoc when the job cannot be finished.
 class QtPrinter final : public PrinterSettings {
 public:
     QtPrinter();                                     // the default printer

@@ -1,8 +1,11 @@
 // "Print Bracket": the bracket grid as the official sees it, through the recording printer and once
 // into a PDF file; a printer that fails is reported and the division goes on.
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 
 #include "BracketWindowFixture.h"
+#include "PdfText.h"
 
 namespace {
 
@@ -83,6 +86,45 @@ TEST_F(BracketWindowTest, PrintBracketWritesAPdfThroughTheRealPrinter) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
     EXPECT_GT(file.size(), 1000);
+}
+
+// A printed 33-athlete bracket (the 64-athlete view) shows an athlete's "ID - First Last" whole
+// wherever the face the screen shows the grid's font in fits that text into its column: the printer
+// prints the grid's font in that same face, not in a wider stand-in of the system's choosing.
+TEST_F(BracketWindowTest, PrintedAthletesKeepTheTextsTheScreensFaceFits) {
+    const char* const lastNames[] = {"Le", "Lee", "Leeds", "Leeward", "Leatherby", "Leatherwood", "Leatherwoodson"};
+    for (int k = 1; k <= 33; ++k)
+        window->AddToAthleteGrid(std::to_string(100 + k), "Ann" + std::to_string(k), lastNames[k % 7], "", "", "");
+    Begin();
+    ASSERT_EQ(window->Bracket().intVisibleCols, 15);
+
+    // The screen's face at the printout's 6 points, emphasised as the athletes' cells print, with 5%
+    // to spare for the printer's finer measure.
+    QFont face = Main()->font();
+    face.setPointSizeF(6);
+    face.setBold(true);
+    const QFontMetricsF screen(face);
+    std::vector<std::string> fitting;
+    for (int r = 0; r < Main()->Rows(); ++r) {
+        if (Main()->RowHeight(r) <= 0) continue;
+        for (int c = 0; c < Main()->Cols(); ++c) {
+            const std::string text = Cell(r, c);
+            if (text.find(" - ") == std::string::npos) continue;
+            if (screen.horizontalAdvance(QString::fromStdString(text)) * 15 * 1.05 <= Main()->ColWidth(c))
+                fitting.push_back(text);
+        }
+    }
+    ASSERT_GE(fitting.size(), 10u);  // the shorter names; the longest are cut on any face
+
+    const std::string path = services.ProgramFolder() + "/bracket33.pdf";
+    platform::QtPrinter pdf(path);
+    platform::services().printer = &pdf;
+    Button("cmdPrintTest")->click();
+    platform::services().printer = &services.printer;
+    EXPECT_TRUE(TakeMessages().empty());
+    const std::string onPaper = OneBlankBetweenWords(PdfText(path)) + " ";
+    ASSERT_NE(onPaper, " ");
+    for (const std::string& text : fitting) EXPECT_NE(onPaper.find(text + " "), std::string::npos) << text;
 }
 
 }  // namespace
