@@ -14,8 +14,17 @@ namespace platform {
 
 namespace {
 
-// The text's lines: split at CR LF or LF; a text without a line break is one line.
-std::vector<std::string> SplitLines(const std::string& text) {
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t n = 0;
+    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+RuntimeError PrinterFailure() { return RuntimeError(errPrinterError); }
+
+}  // namespace
+
+std::vector<std::string> PrintedLines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
@@ -27,16 +36,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
     return lines;
 }
-
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t n = 0;
-    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-RuntimeError PrinterFailure() { return RuntimeError(errPrinterError); }
-
-}  // namespace
 
 // ---- QtPrinter ----------------------------------------------------------------------------------
 
@@ -106,7 +105,7 @@ void QtPrinter::Print(const std::string& text, bool endLine) {
     const double k = DevicePerTwip();
     const double lineHeight = metrics.height() / k;
     const double pageHeight = Device().pageLayout().paintRectPixels(Device().resolution()).height() / k;
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = PrintedLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (m_y > 0 && m_y + lineHeight > pageHeight) {
             if (!Device().newPage()) throw PrinterFailure();
@@ -176,7 +175,7 @@ RecordingPrinter::Document& RecordingPrinter::Current() {
 void RecordingPrinter::Print(const std::string& text, bool endLine) {
     if (Fail) throw PrinterFailure();
     Document& doc = Current();
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = PrintedLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         doc.Texts.push_back({m_x, m_y, lines[i], m_fontName, m_fontSize, m_bold, m_color});
         if (!m_lineOpen) doc.TextLines.emplace_back();

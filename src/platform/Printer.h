@@ -21,6 +21,9 @@ struct PrintColor {
 
 enum class PrintOrientation { Portrait, Landscape };
 
+// The lines a text prints as: split at CR LF or LF; a text without a line break is one line.
+std::vector<std::string> PrintedLines(const std::string& text);
+
 class Printer {
 public:
     virtual ~Printer() = default;

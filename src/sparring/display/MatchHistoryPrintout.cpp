@@ -31,12 +31,48 @@ std::vector<std::string> HistoryPrintLines(const std::vector<HistoryGridRow>& gr
     return lines;
 }
 
+namespace {
+
+constexpr double kFontPoints = 10;
+
+// The table's lines are 100 characters and more, wider than a page holds at 10 points: the font
+// shrinks, never grows, until the widest line of the printout fits the printable width, so no cell
+// is lost at the right edge and every line keeps its text and its columns.
+void FitFontToPage(platform::Printer& printer, const std::string& summary, const std::vector<std::string>& table) {
+    const double page = printer.ScaleWidth();
+    if (page <= 0) return;
+    std::string widestLine;
+    double widest = 0;
+    const auto measure = [&](const std::string& line) {
+        const double width = printer.TextWidth(line);
+        if (width > widest) {
+            widest = width;
+            widestLine = line;
+        }
+    };
+    for (const std::string& line : platform::PrintedLines(summary)) measure(line);
+    for (const std::string& line : table) measure(line);
+    if (widest <= page) return;
+    double points = kFontPoints * page / widest;
+    printer.SetFontSize(points);
+    // Widths need not shrink exactly with the size (a face's steps at small sizes): shrink on a little
+    // while the widest line still overruns.
+    while (points > 1 && printer.TextWidth(widestLine) > page) {
+        points *= 0.99;
+        printer.SetFontSize(points);
+    }
+}
+
+}  // namespace
+
 void PrintMatchHistory(platform::Printer& printer, const std::string& summary,
                        const std::vector<HistoryGridRow>& grid) {
+    const std::vector<std::string> table = HistoryPrintLines(grid);
     platform::SkipOnFailure([&] { printer.SetFontName("Courier New"); });
-    platform::SkipOnFailure([&] { printer.SetFontSize(10); });
+    platform::SkipOnFailure([&] { printer.SetFontSize(kFontPoints); });
+    platform::SkipOnFailure([&] { FitFontToPage(printer, summary, table); });
     platform::SkipOnFailure([&] { printer.Print(summary, true); });
-    for (const std::string& line : HistoryPrintLines(grid)) platform::SkipOnFailure([&] { printer.Print(line, true); });
+    for (const std::string& line : table) platform::SkipOnFailure([&] { printer.Print(line, true); });
     platform::SkipOnFailure([&] { printer.EndDoc(); });
 }
 

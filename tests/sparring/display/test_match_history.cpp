@@ -4,8 +4,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 
+#include "PdfText.h"
 #include "platform/FlexGrid.h"
+#include "platform/Services.h"
 #include "sparring/console/ConsoleFixture.h"
 #include "sparring/display/MatchHistoryFile.h"
 #include "sparring/display/MatchHistoryPrintout.h"
@@ -229,7 +232,7 @@ TEST(MatchHistoryPrintout, PrintsTheSummaryAndThePaddedTable) {
     EXPECT_EQ(lines[3].size(), 100u);
     EXPECT_EQ(lines[4], "   1   |    1:30   |   Judges   |Init +|    |    |    |  Blue  | Body Kick |    2   |  0   |    2    |");
     EXPECT_EQ(printer.FontName(), "Courier New");
-    EXPECT_EQ(printer.FontSize(), 10);
+    EXPECT_LT(printer.FontSize(), 10);  // shrunk to the page: see the next test
 
     PrintMatchHistory(printer, "", {HistoryGridHeader()});
     EXPECT_EQ(printer.Documents().size(), 2u);
@@ -239,6 +242,73 @@ TEST(MatchHistoryPrintout, PrintsTheSummaryAndThePaddedTable) {
     broken.Fail = true;
     PrintMatchHistory(broken, "x", d.Grid);  // nothing printed, nothing reported
     EXPECT_TRUE(broken.Documents().empty());
+}
+
+// A table whose rows carry two technical votes: the widest lines of the printout (104 characters).
+MatchHistoryDisplay TechnicalVotes() {
+    ScoringArray table(1);
+    for (int i = 0; i < 6; ++i) {
+        ScoringRow r = Row(0, 1 + i % 2, 1, 31 + i);  // every row awards its own points: 31 to 36
+        r[colJudge1] = 2;
+        r[colJudge2] = 1;
+        r[colTechJudge1] = 1;
+        r[colTechJudge2] = 1;
+        table.push_back(r);
+    }
+    table.push_back(ScoringRow{});
+    return BuildMatchHistory(table, Values(), false);
+}
+
+// The printout is as wide as its widest line: the font shrinks from 10 points until that line fits the
+// page's printable width, and no further; the lines keep their text.
+TEST(MatchHistoryPrintout, TheWidestLineFitsThePrintableWidth) {
+    const MatchHistoryDisplay d = TechnicalVotes();
+    const std::vector<std::string> lines = HistoryPrintLines(d.Grid);
+    ASSERT_EQ(lines[1].size(), 104u);
+    ASSERT_NE(lines[1].find("|Init +|Conf +|"), std::string::npos);
+    struct Case {
+        platform::PrintOrientation orientation;
+        bool shrinks;  // upright 11,520 twips hold 96 characters of 10 points; across, 15,120 hold 126
+    } cases[] = {{platform::PrintOrientation::Portrait, true}, {platform::PrintOrientation::Landscape, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shrinks ? "portrait" : "landscape");
+        platform::RecordingPrinter printer;
+        printer.SetOrientation(c.orientation);  // left by an earlier printout: this one sets none
+        PrintMatchHistory(printer, d.Summary, d.Grid);
+        ASSERT_EQ(printer.Documents().size(), 1u);
+        const auto& doc = printer.Documents()[0];
+        const auto summaryLines = static_cast<std::size_t>(std::count(d.Summary.begin(), d.Summary.end(), '\n') + 1);
+        ASSERT_EQ(doc.TextLines.size(), summaryLines + lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(doc.TextLines[summaryLines + i], lines[i]);
+        const double size = doc.Texts.front().FontSize;
+        if (c.shrinks) {
+            EXPECT_LT(size, 10);
+            EXPECT_GT(104 * 12 * size, printer.ScaleWidth() * 0.98);  // no smaller than it needs
+        } else {
+            EXPECT_EQ(size, 10);
+        }
+        for (const auto& t : doc.Texts) {
+            EXPECT_EQ(t.FontSize, size);  // one font for the whole printout: the columns stay aligned
+            EXPECT_LE(t.X + printer.TextWidth(t.Text), printer.ScaleWidth()) << t.Text;
+        }
+    }
+}
+
+// On paper: every line, the "Awarded" cell of each row and the header's closing "|" included.
+TEST(MatchHistoryPrintout, APdfShowsEveryAwardedValue) {
+    const MatchHistoryDisplay d = TechnicalVotes();
+    platform::TestServices services;
+    const std::string path = services.ProgramFolder() + "/history.pdf";
+    {
+        platform::QtPrinter pdf(path);
+        PrintMatchHistory(pdf, d.Summary, d.Grid);
+    }
+    const std::string onPaper = OneBlankBetweenWords(PdfText(path));
+    ASSERT_FALSE(onPaper.empty());
+    for (const std::string& line : HistoryPrintLines(d.Grid))
+        EXPECT_NE(onPaper.find(OneBlankBetweenWords(line)), std::string::npos) << line;
+    for (int awarded = 31; awarded <= 36; ++awarded)
+        EXPECT_NE(onPaper.find("| " + std::to_string(awarded) + " |"), std::string::npos) << awarded;
 }
 
 // ---- The windows ---------------------------------------------------------------------------------
