@@ -25,6 +25,7 @@ frmCurrentMatchHistory::frmCurrentMatchHistory(QWidget* parent) : QDialog(parent
     cmdClose = Button(this, "cmdClose", "Close", 9960, 600, 1455, 375);
     msfgMatchHistory = Make<platform::FlexGrid>(this, "msfgMatchHistory", 120, 2520, 11460, 5760);
     display::SizeHistoryGrid(*msfgMatchHistory);
+    CentreOnScreen(this);  // on the screen, not over the console that opens it
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
 }

@@ -37,6 +37,7 @@ frmPriorMatchHistory::frmPriorMatchHistory(QWidget* parent) : QDialog(parent) {
     txtMessage = Make<QPlainTextEdit>(this, "txtMessage", 120, bar + 600, 11460, 2760);
     msfgMatchHistory = Make<platform::FlexGrid>(this, "msfgMatchHistory", 120, bar + 3480, 11460, 4800);
     display::SizeHistoryGrid(*msfgMatchHistory, false);  // empty until a match is displayed
+    CentreOnScreen(this);  // on the screen, not over the console that opens it
     connect(mnuExit, &QAction::triggered, this, [this] { close(); });
     connect(mnuDisplayMatch, &QAction::triggered, this, [this] { mnuDisplayMatch_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });

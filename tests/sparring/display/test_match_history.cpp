@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -426,4 +427,26 @@ TEST_F(HistoryWindows, ReviewAfterADecisionCarriesTheWinningMessage) {
     EXPECT_EQ(winner, 1);
     EXPECT_EQ(result, "Winner is Blue by K.O. ");
     EXPECT_EQ(Str(Button("cmdMainTimer")->text()), "Resume Match");
+}
+
+// Both history windows open in the middle of the screen, wherever the console stands.
+TEST_F(HistoryWindows, BothWindowsOpenCentredOnTheScreen) {
+    console->show();
+    console->move(-300, -200);  // the console's own centre far from the screen's
+    StartMatch();
+    TakeMessages();
+    const auto centred = [](QDialog& w) {
+        // Within the frame's margins, which a window learns only once it is shown.
+        const QPoint off = w.frameGeometry().center() - w.screen()->availableGeometry().center();
+        EXPECT_LE(std::abs(off.x()), 4) << w.objectName().toStdString();
+        EXPECT_LE(std::abs(off.y()), 4) << w.objectName().toStdString();
+    };
+    bool seen = false;
+    WhenOpen<frmCurrentMatchHistory>(centred, &seen);
+    Button("cmdReviewScore")->click();
+    EXPECT_TRUE(seen);
+    seen = false;
+    WhenOpen<frmPriorMatchHistory>(centred, &seen);
+    Action("mnuDisplayMatchHistory")->trigger();
+    EXPECT_TRUE(seen);
 }
