@@ -1,6 +1,7 @@
 #include "ScoreWindow.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -254,6 +255,12 @@ void ScoreWindow::ResetScoreFont() {
 void ScoreWindow::ScoreOver99() {
     FontSize(lblBlueScore, m_layout.scoreOver99Points);
     FontSize(lblRedScore, m_layout.scoreOver99Points);
+}
+
+bool ScoreWindow::ScoreFits(const QLabel* score, const std::string& text) {
+    if (!score) return true;
+    const QRectF ink = QFontMetricsF(score->font()).boundingRect(QString::fromStdString(text));
+    return ink.width() <= score->contentsRect().width();
 }
 
 void ScoreWindow::PrepareForMatch(const ScoreWindowMatchSetup& setup) {

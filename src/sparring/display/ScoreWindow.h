@@ -70,6 +70,8 @@ public:
     // Both score labels to the layout's normal size, and to its smaller size once a score passed 99.
     virtual void ResetScoreFont();
     virtual void ScoreOver99();
+    // Whether the text shows whole, edge to edge, in the score label at the label's present font.
+    static bool ScoreFits(const QLabel* score, const std::string& text);
 
     // ---- What the console's operations do to the window ----
     // Start Match: colours, names, alternate timer hidden, the score tab, the score font, the

@@ -29,17 +29,20 @@ void SecondDisplayRefresh::Run(ScoreWindow& window, const SecondDisplayValues& v
     Caption(window.lblMainTimer, v.MainTimer);
     Caption(window.lblAltTimer, v.AltTimer);
 
-    // The window is told once per match that a score passed 99, so it can shrink its score font.
-    if (v.BlueScore > 99 && !blnScoreOver99Sent) {
+    // The window is told once per match that a score passed 99, or that a score's text (a negative
+    // score, a half point) is wider than its label, so it can shrink its score font.
+    const std::string blueScore = platform::NumberText(v.BlueScore);
+    if ((v.BlueScore > 99 || !ScoreWindow::ScoreFits(window.lblBlueScore, blueScore)) && !blnScoreOver99Sent) {
         window.ScoreOver99();
         blnScoreOver99Sent = true;
     }
-    Caption(window.lblBlueScore, platform::NumberText(v.BlueScore));
-    if (v.RedScore > 99 && !blnScoreOver99Sent) {
+    Caption(window.lblBlueScore, blueScore);
+    const std::string redScore = platform::NumberText(v.RedScore);
+    if ((v.RedScore > 99 || !ScoreWindow::ScoreFits(window.lblRedScore, redScore)) && !blnScoreOver99Sent) {
         window.ScoreOver99();
         blnScoreOver99Sent = true;
     }
-    Caption(window.lblRedScore, platform::NumberText(v.RedScore));
+    Caption(window.lblRedScore, redScore);
 
     Caption(window.lblBluePenalty, platform::NumberText(std::fabs(v.BluePenalty)));
     Bar(window.pbBluePenalty, PenaltyBarValue(v.BluePenalty, v.PenaltyLimit));

@@ -29,7 +29,8 @@ struct SecondDisplayValues {
 class SecondDisplayRefresh {
 public:
     // Writes every member the window has; blnScoreOver99Sent is the console's flag of the match:
-    // the window's ScoreOver99() is called once when a score first passes 99.
+    // the window's ScoreOver99() is called once when a score first passes 99 or first shows a text
+    // wider than its label.
     void Run(ScoreWindow& window, const SecondDisplayValues& values, const clsOSScore& score,
              bool& blnScoreOver99Sent);
 

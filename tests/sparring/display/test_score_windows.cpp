@@ -43,6 +43,16 @@ protected:
         Check("chkDispMonitor")->setChecked(true);
         Button("cmdDispMonitor")->click();
     }
+    // Whether the label's text reaches one of its edges: a digit or sign cut off there.
+    static bool TouchesEdge(QLabel* label) {
+        const QImage shot = label->grab().toImage();
+        const QColor text = frmOSMatch::ForeColor(label);
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, 0) == text || shot.pixelColor(x, shot.height() - 1) == text) return true;
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixelColor(0, y) == text || shot.pixelColor(shot.width() - 1, y) == text) return true;
+        return false;
+    }
 };
 
 }  // namespace
@@ -328,15 +338,6 @@ TEST_F(ScoreWindows, EveryScoreFitsItsLabelWhole) {
     const std::function<display::ScoreWindow*()> makers[] = {[] { return new frmOSDisp1024_768; },
                                                              [] { return new frmOSDisp800_600; },
                                                              [] { return new frmOSDisp640_480; }};
-    const auto touchesEdge = [](QLabel* label) {
-        const QImage shot = label->grab().toImage();
-        const QColor text = frmOSMatch::ForeColor(label);
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixelColor(x, 0) == text || shot.pixelColor(x, shot.height() - 1) == text) return true;
-        for (int y = 0; y < shot.height(); ++y)
-            if (shot.pixelColor(0, y) == text || shot.pixelColor(shot.width() - 1, y) == text) return true;
-        return false;
-    };
     for (const auto& make : makers) {
         std::unique_ptr<display::ScoreWindow> w(make());
         SCOPED_TRACE(w->objectName().toStdString());
@@ -345,13 +346,39 @@ TEST_F(ScoreWindows, EveryScoreFitsItsLabelWhole) {
             w->ResetScoreFont();
             for (const char* text : {"00", "88", "99"}) {
                 score->setText(text);
-                EXPECT_FALSE(touchesEdge(score)) << text;
+                EXPECT_FALSE(TouchesEdge(score)) << text;
             }
             w->ScoreOver99();
             for (const char* text : {"100", "188"}) {
                 score->setText(text);
-                EXPECT_FALSE(touchesEdge(score)) << text;
+                EXPECT_FALSE(TouchesEdge(score)) << text;
             }
+        }
+    }
+}
+
+// A score whose text is wider than its label at the normal size (a negative score) takes the smaller
+// size, as a score above 99 does, so the audience sees it whole.
+TEST_F(ScoreWindows, AScoreTooWideForItsLabelTakesTheSmallerFont) {
+    struct Case {
+        double blue, red;
+        bool smaller;
+    } cases[] = {{99, 88, false}, {-10, 0, true}, {0, -10, true}, {100, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.blue) + " to " + std::to_string(c.red));
+        frmOSDisp1024_768 w;
+        w.show();
+        display::SecondDisplayRefresh refresh;
+        display::SecondDisplayValues v;
+        v.BlueScore = c.blue;
+        v.RedScore = c.red;
+        v.JudgeScoring = "Do not display judge scoring";
+        bool sent = false;
+        refresh.Run(w, v, *console->objOSScore, sent);
+        EXPECT_EQ(sent, c.smaller);
+        for (QLabel* score : {w.lblBlueScore, w.lblRedScore}) {
+            EXPECT_EQ(score->font().pointSizeF(), c.smaller ? 200 : 280);
+            EXPECT_FALSE(TouchesEdge(score)) << Cap(score);
         }
     }
 }
