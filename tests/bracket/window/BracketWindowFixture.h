@@ -125,7 +125,7 @@ protected:
             window->AddToAthleteGrid(std::to_string(k), "F" + std::to_string(k), "L" + std::to_string(k), "", "", "");
     }
 
-    void Setup(const std::string& number, const std::string& name, const std::string& seeding,
+    void FillSetup(const std::string& number, const std::string& name, const std::string& seeding,
                const std::string& elimination) {
         Box("txtDivisionNumber")->setText(QString::fromStdString(number));
         Box("txtDivisionName")->setText(QString::fromStdString(name));

@@ -15,7 +15,7 @@ TEST_F(BracketWindowTest, ThreeAthletesTypedByHandOpenInTheSemiFinals) {
     TypeAthlete({"1", "Ann", "Lee", "", "", ""}, 1);
     TypeAthlete({"2", "Bo", "Ray", "", "", ""}, 2);
     TypeAthlete({"3", "Cy", "Day", "", "", ""}, 3);
-    Setup(" 12 ", "Open Kata", "Standard BYE System", "Single Elimination");
+    FillSetup(" 12 ", "Open Kata", "Standard BYE System", "Single Elimination");
     Begin();
     EXPECT_TRUE(TakeMessages().empty());
 
@@ -79,7 +79,7 @@ TEST_F(BracketWindowTest, FullAndPartBracketsUnderBothSeedings) {
         frmBracket* w = OpenWindow();
         window = w;
         NumberedAthletes(c.athletes);
-        Setup("1", "D", c.seeding, c.elimination);
+        FillSetup("1", "D", c.seeding, c.elimination);
         Begin();
         EXPECT_TRUE(TakeMessages().empty());
         EXPECT_EQ(Str(Combo("cboRoundView")->currentText()), c.view);
@@ -148,7 +148,7 @@ TEST_F(BracketWindowTest, ASecondPressWhileTheBracketIsDrawnIsIgnored) {
 
 TEST_F(BracketWindowTest, TheOfficialChangesTheRoundView) {
     NumberedAthletes(8);
-    Setup("1", "D", "Standard BYE System", "Single Elimination");
+    FillSetup("1", "D", "Standard BYE System", "Single Elimination");
     Begin();
     Combo("cboRoundView")->setCurrentText("Round of 64");
     EXPECT_EQ(VisibleColumns(Main()), "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14");

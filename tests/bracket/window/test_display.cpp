@@ -74,7 +74,7 @@ TEST_F(BracketDisplayTest, TheDisplayOpensOnItsLogoAndFollowsEveryChangeOfTheBra
     EXPECT_TRUE(TakeMessages().empty());
 
     NumberedAthletes(6);
-    Setup("8", "Teens", "Standard BYE System", "Single Elimination");
+    FillSetup("8", "Teens", "Standard BYE System", "Single Elimination");
     Begin();
     EXPECT_EQ(TabState(DisplayTabs(display)), "1/1");
     ExpectSameGrid(Main(), DisplayGrid(display));

@@ -8,7 +8,7 @@ void Tick(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout"); }
 
 TEST_F(BracketWindowTest, AFormsMatchIsStartedDecidedOnTheMatchTabAndBlinks) {
     NumberedAthletes(2);
-    Setup("5", "Pair", "Standard BYE System", "Single Elimination");
+    FillSetup("5", "Pair", "Standard BYE System", "Single Elimination");
     Begin();
 
     WithMatch(63, [](frmBracketMatch& d) {
@@ -61,7 +61,7 @@ TEST_F(BracketWindowTest, AFormsMatchIsStartedDecidedOnTheMatchTabAndBlinks) {
 
 TEST_F(BracketWindowTest, TheOneMatchDialogRecordsAndClearsUnderTheGuards) {
     NumberedAthletes(4);
-    Setup("6", "Four", "Standard BYE System", "Single Elimination");
+    FillSetup("6", "Four", "Standard BYE System", "Single Elimination");
     Begin();
     EXPECT_EQ(PositionCell(61, 1), "1 - F1 L1");
 
@@ -125,7 +125,7 @@ TEST_F(BracketWindowTest, TheOneMatchDialogRecordsAndClearsUnderTheGuards) {
 TEST_F(BracketWindowTest, ASparringWinnerReturnsToTheBracketWithoutABlink) {
     window->strBracketType = "Sparring";
     NumberedAthletes(2);
-    Setup("7", "Sp", "Standard BYE System", "Single Elimination");
+    FillSetup("7", "Sp", "Standard BYE System", "Single Elimination");
     Begin();
     EXPECT_TRUE(platform::FileExists(ProgressPath("7_Sp_Progress.imp", "BracketedSparring")));
     WithMatch(63, [](frmBracketMatch& d) { Press(d, "cmdStartMatch"); });

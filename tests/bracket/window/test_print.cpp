@@ -20,7 +20,7 @@ const platform::RecordingPrinter::PlacedText* Printed(const platform::RecordingP
 
 TEST_F(BracketWindowTest, PrintBracketPrintsTheCurrentViewInLandscape) {
     NumberedAthletes(2);
-    Setup("5", "Pair", "Standard BYE System", "Single Elimination");
+    FillSetup("5", "Pair", "Standard BYE System", "Single Elimination");
     Begin();
     Button("cmdPrintTest")->click();
     EXPECT_TRUE(TakeMessages().empty());

@@ -11,7 +11,7 @@ protected:
         for (int k = 1; k <= 6; ++k)
             window->AddToAthleteGrid(std::to_string(k), "F" + std::to_string(k), "L" + std::to_string(k), "",
                                      k % 2 ? "Acme" : "Zen", "TX");
-        Setup("12", "Open Kata", "Separate By State and School", "Single Elimination");
+        FillSetup("12", "Open Kata", "Separate By State and School", "Single Elimination");
         Begin();
         Decide(57, 2);
         return ProgressPath("12_OpenKata_Progress.imp");

@@ -129,7 +129,7 @@ namespace {
 
 TEST_F(BracketWindowTest, ASaveThatFailsIsReportedAndTheDivisionCarriesOn) {
     NumberedAthletes(4);
-    Setup("3", "Kids", "Standard BYE System", "Single Elimination");
+    FillSetup("3", "Kids", "Standard BYE System", "Single Elimination");
     Begin();
     const QString folder = QString::fromStdString(services.ProgramFolder() + "/BracketedForms");
     QDir(folder).removeRecursively();

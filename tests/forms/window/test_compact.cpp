@@ -33,7 +33,9 @@ protected:
         EXPECT_NEAR(w->x() * 15, p.left, 8);
         EXPECT_NEAR(top, p.top, 8);
         EXPECT_NEAR(w->width() * 15, p.width, 8);
-        if (p.height >= 0) EXPECT_NEAR(w->height() * 15, p.height, 8);
+        if (p.height >= 0) {
+            EXPECT_NEAR(w->height() * 15, p.height, 8);
+        }
     }
 };
 

@@ -90,7 +90,9 @@ TEST_F(SetupTab, NumberBoxesAreCheckedWhenLeft) {
         TypeAndLeave(c.box, c.typed);
         EXPECT_EQ(Text(c.box), c.after);
         EXPECT_EQ(TakeMessages(), c.messages);
-        if (!c.messages.empty()) EXPECT_EQ(QApplication::focusWidget(), Box(c.box));  // back into the box
+        if (!c.messages.empty()) {
+            EXPECT_EQ(QApplication::focusWidget(), Box(c.box));  // back into the box
+        }
     }
     EXPECT_EQ(window->Rules().strDeduction, "0");
 }
