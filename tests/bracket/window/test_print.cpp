@@ -11,6 +11,15 @@ namespace {
 
 const platform::PrintColor kBlue{0, 0, 255}, kRed{255, 0, 0};
 
+// Presses the print button with a real printer that writes a PDF file at path, then puts the
+// recording printer back.
+void PrintThroughPdf(QPushButton* print, platform::RecordingPrinter& recording, const std::string& path) {
+    platform::QtPrinter pdf(path);
+    platform::services().printer = &pdf;
+    print->click();
+    platform::services().printer = &recording;
+}
+
 const platform::RecordingPrinter::PlacedText* Printed(const platform::RecordingPrinter::Document& doc,
                                                       const std::string& text) {
     for (const auto& t : doc.Texts)
@@ -77,10 +86,7 @@ TEST_F(BracketWindowTest, PrintBracketWritesAPdfThroughTheRealPrinter) {
     NumberedAthletes(8);
     Begin();
     const std::string path = services.ProgramFolder() + "/bracket.pdf";
-    platform::QtPrinter pdf(path);
-    platform::services().printer = &pdf;
-    Button("cmdPrintTest")->click();
-    platform::services().printer = &services.printer;
+    PrintThroughPdf(Button("cmdPrintTest"), services.printer, path);
     EXPECT_TRUE(TakeMessages().empty());
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -117,10 +123,7 @@ TEST_F(BracketWindowTest, PrintedAthletesKeepTheTextsTheScreensFaceFits) {
     ASSERT_GE(fitting.size(), 10u);  // the shorter names; the longest are cut on any face
 
     const std::string path = services.ProgramFolder() + "/bracket33.pdf";
-    platform::QtPrinter pdf(path);
-    platform::services().printer = &pdf;
-    Button("cmdPrintTest")->click();
-    platform::services().printer = &services.printer;
+    PrintThroughPdf(Button("cmdPrintTest"), services.printer, path);
     EXPECT_TRUE(TakeMessages().empty());
     const std::string onPaper = OneBlankBetweenWords(PdfText(path)) + " ";
     ASSERT_NE(onPaper, " ");
