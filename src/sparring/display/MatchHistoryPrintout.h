@@ -21,8 +21,9 @@ inline constexpr int HistoryPrintWidths[HistoryGridColumns] = {7, 11, 12, 4, 4, 
 // without surrounding blanks.
 std::vector<std::string> HistoryPrintLines(const std::vector<HistoryGridRow>& grid);
 
-// One document: the summary, then the table lines, in a font that fits the widest line to the page. A step that fails is passed over without a word,
-// so without a usable printer nothing is printed and nothing is reported.
+// One document: the summary, then the table lines, in a font that fits the widest line to the page.
+// A step that fails is passed over without a word, so without a usable printer nothing is printed
+// and nothing is reported.
 void PrintMatchHistory(platform::Printer& printer, const std::string& summary, const std::vector<HistoryGridRow>& grid);
 
 }  // namespace display

@@ -30,15 +30,16 @@ void SecondDisplayRefresh::Run(ScoreWindow& window, const SecondDisplayValues& v
     Caption(window.lblAltTimer, v.AltTimer);
 
     // The window is told once per match that a score passed 99, or that a score's text (a negative
-    // score, a half point) is wider than its label, so it can shrink its score font.
+    // score, a half point) is wider than its label, so it can shrink its score font. Once told, the
+    // texts are not measured again.
     const std::string blueScore = platform::NumberText(v.BlueScore);
-    if ((v.BlueScore > 99 || !ScoreWindow::ScoreFits(window.lblBlueScore, blueScore)) && !blnScoreOver99Sent) {
+    if (!blnScoreOver99Sent && (v.BlueScore > 99 || !ScoreWindow::ScoreFits(window.lblBlueScore, blueScore))) {
         window.ScoreOver99();
         blnScoreOver99Sent = true;
     }
     Caption(window.lblBlueScore, blueScore);
     const std::string redScore = platform::NumberText(v.RedScore);
-    if ((v.RedScore > 99 || !ScoreWindow::ScoreFits(window.lblRedScore, redScore)) && !blnScoreOver99Sent) {
+    if (!blnScoreOver99Sent && (v.RedScore > 99 || !ScoreWindow::ScoreFits(window.lblRedScore, redScore))) {
         window.ScoreOver99();
         blnScoreOver99Sent = true;
     }
