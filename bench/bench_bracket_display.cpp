@@ -1,7 +1,6 @@
 // The bracket push: the whole 64-athlete grid (every round, both repechage ladders, names in the
 // outer columns) copied to the offscreen bracket display, as the bracket window does after every
 // change; and the same grid printed to the recording printer.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "bracket/BracketPrintout.h"
@@ -9,6 +8,7 @@
 #include "bracket/window/frmBracketDisp1024_768.h"
 #include "platform/FlexGrid.h"
 #include "platform/Services.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -64,10 +64,4 @@ static void BM_PrintBracket(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintBracket)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

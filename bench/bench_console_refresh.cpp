@@ -1,7 +1,6 @@
 // What one console refresh costs: the judges' grid full (1,000 judge rows in the table), scores,
 // penalties and clocks, with nothing changed since the last refresh (the clock loop's usual pass)
 // and with the clock text changing on every refresh.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include "JudgeRows.h"
 #include "platform/Services.h"
 #include "sparring/console/frmOSMatch.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -81,10 +81,4 @@ static void BM_RefreshClockRunningWithSecondMonitor(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshClockRunningWithSecondMonitor);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -1,7 +1,6 @@
 // The scored-forms window recording a whole division of 100 competitors, score by score, as the
 // official does it with Record (results grid, history file after every score, the ranking after the
 // last), offscreen and without the second monitor. Reported per recorded score.
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -9,6 +8,7 @@
 #include "forms/FormsDivision.h"
 #include "forms/window/frmForms.h"
 #include "platform/Services.h"
+#include "WidgetBenchMain.h"
 
 static void BM_RecordWholeDivision100(benchmark::State& state) {
     platform::TestServices services;
@@ -50,10 +50,4 @@ static void BM_RecordWholeDivision100(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordWholeDivision100)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -9,7 +9,6 @@
 // a fake clock that advances by the argument's milliseconds per yield: 10 ms is the real yield's
 // bound (the clock text, and with it the current-match file, changes about once a second), 125 ms
 // changes the clock text on every pass, so every pass rewrites the current-match file.
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include "platform/Services.h"
 #include "sparring/console/frmOSMatch.h"
 #include "sparring/display/MatchHistoryFile.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -146,11 +146,4 @@ static void BM_CurrentMatchText(benchmark::State& state) {
 }
 BENCHMARK(BM_CurrentMatchText)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

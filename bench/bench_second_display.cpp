@@ -1,7 +1,6 @@
 // The sparring second monitor, once per clock tick: the console's values copied into an offscreen
 // 1024 x 768 score window with 200 judge rows in the table, the clock text changing on every tick,
 // with and without a best-of-3 round winner shown.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "JudgeRows.h"
@@ -9,6 +8,7 @@
 #include "sparring/display/SecondDisplayRefresh.h"
 #include "sparring/display/frmOSDisp1024_768.h"
 #include "sparring/engine/clsOSScore.h"
+#include "WidgetBenchMain.h"
 
 static void BM_SecondDisplayTick(benchmark::State& state) {
     platform::TestServices services;
@@ -39,10 +39,4 @@ static void BM_SecondDisplayTick(benchmark::State& state) {
 }
 BENCHMARK(BM_SecondDisplayTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
