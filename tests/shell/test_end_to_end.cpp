@@ -35,6 +35,22 @@ namespace {
 
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
+// The window of a kind that a launcher menu item has just opened (the last one shown).
+template <class Window>
+QPointer<Window> OpenFromLauncher(frmWelcome& launcher, const char* item) {
+    launcher.findChild<QAction*>(item)->trigger();
+    const auto open = VisibleWindows<Window>();
+    return open.empty() ? QPointer<Window>() : QPointer<Window>(open.back());
+}
+
+// Writes a division file and chooses it in the window's file dialog through its browse button.
+void BrowseDivisionFile(platform::TestServices& services, QWidget* window, const char* browse,
+                        const std::string& file, const std::string& content) {
+    platform::AtomicWriteFile(file, content);
+    services.dialogs.TypeNext(file);
+    FindNamed<QPushButton>(window, browse)->click();
+}
+
 // Opens match m's one-match dialog with a click on the bracket grid and presses "Start Match" in it.
 void StartFromBracket(frmBracket* bracket, int m) {
     auto* grid = FindNamed<platform::FlexGrid>(bracket, "msfgMain");
@@ -74,19 +90,17 @@ TEST(EndToEnd, ASparringBracketMatchIsHandedToTheConsoleRunAndItsWinnerRecordedI
     ASSERT_FALSE(console.isNull());
 
     // "View Bracket", then the division file chosen from the sparring bracket folder.
-    const std::string divisionFile = platform::ProgramPath("BracketedSparring/Juniors.txt");
-    platform::AtomicWriteFile(divisionFile,
-                              "DivisionFormatType=\"Tarnivel Athlete List\"\r\n"
-                              "DivisionNumber=\"12\"\r\nDivisionName=\"Juniors\"\r\n"
-                              "BracketSeedingType=\"Standard BYE System\"\r\n"
-                              "BracketEliminationType=\"Single Elimination\"\r\n"
-                              "Athlete=\"101|Ann|Lee|||\"\r\nAthlete=\"102|Bo|Ray|||\"\r\n"
-                              "Athlete=\"103|Cy|Orr|||\"\r\nAthlete=\"104|Di|Fox|||\"\r\n");
     console->findChild<QPushButton*>("cmdViewBracket")->click();
     QPointer<frmBracket> bracket = qobject_cast<frmBracket*>(console->frmSparringBracket.data());
     ASSERT_FALSE(bracket.isNull());
-    services.dialogs.TypeNext(divisionFile);
-    FindNamed<QPushButton>(bracket, "cmdDivisionFileBrowse")->click();
+    BrowseDivisionFile(services, bracket, "cmdDivisionFileBrowse",
+                       platform::ProgramPath("BracketedSparring/Juniors.txt"),
+                       "DivisionFormatType=\"Tarnivel Athlete List\"\r\n"
+                       "DivisionNumber=\"12\"\r\nDivisionName=\"Juniors\"\r\n"
+                       "BracketSeedingType=\"Standard BYE System\"\r\n"
+                       "BracketEliminationType=\"Single Elimination\"\r\n"
+                       "Athlete=\"101|Ann|Lee|||\"\r\nAthlete=\"102|Bo|Ray|||\"\r\n"
+                       "Athlete=\"103|Cy|Orr|||\"\r\nAthlete=\"104|Di|Fox|||\"\r\n");
     ASSERT_FALSE(services.dialogs.Calls().empty());
     EXPECT_NE(services.dialogs.Calls().front().file.StartFolder.find("BracketedSparring"), std::string::npos);
     EXPECT_EQ(Text(FindNamed<QLineEdit>(bracket, "txtDivisionNumber")), "12");
@@ -234,19 +248,14 @@ void DecideInDialog(frmBracket* bracket, int m, int p) {
 TEST(EndToEnd, ABracketedFormsDivisionFromTheLauncherToItsPlacesOnTheDisplayAndInPrint) {
     platform::TestServices services;
     frmWelcome launcher;
-    launcher.findChild<QAction*>("mnuBracketedForms")->trigger();
-    QPointer<frmBracket> bracket;
-    if (const auto open = VisibleWindows<frmBracket>(); !open.empty()) bracket = open.back();
+    QPointer<frmBracket> bracket = OpenFromLauncher<frmBracket>(launcher, "mnuBracketedForms");
     ASSERT_FALSE(bracket.isNull());
 
-    const std::string divisionFile = platform::ProgramPath("BracketedForms/KataB.txt");
-    platform::AtomicWriteFile(divisionFile,
-                              "DivisionFormatType=\"Tarnivel Athlete List\"\r\nDivisionNumber=\"31\"\r\n"
-                              "DivisionName=\"Kata B\"\r\nBracketSeedingType=\"Standard BYE System\"\r\n"
-                              "BracketEliminationType=\"Single Elimination\"\r\n"
-                              "Athlete=\"201|Ann|Lee|||\"\r\nAthlete=\"202|Bo|Ray|||\"\r\nAthlete=\"203|Cy|Orr|||\"\r\n");
-    services.dialogs.TypeNext(divisionFile);
-    FindNamed<QPushButton>(bracket, "cmdDivisionFileBrowse")->click();
+    BrowseDivisionFile(services, bracket, "cmdDivisionFileBrowse", platform::ProgramPath("BracketedForms/KataB.txt"),
+                       "DivisionFormatType=\"Tarnivel Athlete List\"\r\nDivisionNumber=\"31\"\r\n"
+                       "DivisionName=\"Kata B\"\r\nBracketSeedingType=\"Standard BYE System\"\r\n"
+                       "BracketEliminationType=\"Single Elimination\"\r\n"
+                       "Athlete=\"201|Ann|Lee|||\"\r\nAthlete=\"202|Bo|Ray|||\"\r\nAthlete=\"203|Cy|Orr|||\"\r\n");
     ASSERT_FALSE(services.dialogs.Calls().empty());
     EXPECT_NE(services.dialogs.Calls().front().file.StartFolder.find("BracketedForms"), std::string::npos);
     FindNamed<QPushButton>(bracket, "cmdSecondDisplay")->click();
@@ -305,19 +314,14 @@ TEST(EndToEnd, AScoredFormsDivisionFromTheLauncherToItsHistoryFile) {
     platform::TestServices services;
     services.dateTime.Value = {2024, 3, 5, 14, 7, 9};
     frmWelcome launcher;
-    launcher.findChild<QAction*>("mnuForms")->trigger();
-    QPointer<frmForms> forms;
-    if (const auto open = VisibleWindows<frmForms>(); !open.empty()) forms = open.back();
+    QPointer<frmForms> forms = OpenFromLauncher<frmForms>(launcher, "mnuForms");
     ASSERT_FALSE(forms.isNull());
 
-    const std::string divisionFile = platform::ProgramPath("ScoredForms/Breaking.txt");
-    platform::AtomicWriteFile(divisionFile,
-                              "DivisionFormatType=\"Tarnivel Athlete List\"\r\nDivisionNumber=\"40\"\r\n"
-                              "DivisionName=\"Breaking\"\r\nJudges=\"3\"\r\nThrowOutLowestScore=\"No\"\r\n"
-                              "ThrowOutHighestScore=\"No\"\r\n"
-                              "Athlete=\"301|Ann|Lee|||\"\r\nAthlete=\"302|Bo|Ray|||\"\r\n");
-    services.dialogs.TypeNext(divisionFile);
-    FindNamed<QPushButton>(forms, "cmdBrowseDivision")->click();
+    BrowseDivisionFile(services, forms, "cmdBrowseDivision", platform::ProgramPath("ScoredForms/Breaking.txt"),
+                       "DivisionFormatType=\"Tarnivel Athlete List\"\r\nDivisionNumber=\"40\"\r\n"
+                       "DivisionName=\"Breaking\"\r\nJudges=\"3\"\r\nThrowOutLowestScore=\"No\"\r\n"
+                       "ThrowOutHighestScore=\"No\"\r\n"
+                       "Athlete=\"301|Ann|Lee|||\"\r\nAthlete=\"302|Bo|Ray|||\"\r\n");
     EXPECT_EQ(services.dialogs.TakeMessages(), std::vector<std::string>{"Division Loaded"});
     FindNamed<QPushButton>(forms, "cmdInitialize")->click();
     EXPECT_TRUE(services.dialogs.TakeMessages().empty());
