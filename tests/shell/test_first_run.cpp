@@ -1,10 +1,14 @@
 // What a newcomer meets first: the program folder as the build lays it out (Start Match and the
-// shortcut window quiet on it, an official's own shortcuts kept by every rebuild).
+// shortcut window quiet on it, an official's own shortcuts kept by every rebuild) and the example
+// division files of the repository, read by the bracket window and the scored-forms window.
 #include <QDir>
 #include <QProcess>
 
 #include <array>
+#include <map>
 
+#include "bracket/window/BracketWindowFixture.h"
+#include "forms/window/FormsWindowFixture.h"
 #include "sparring/console/ConsoleFixture.h"
 #include "sparring/judges/Shortcuts.h"
 #include "sparring/judges/frmOSShortCuts.h"
@@ -21,6 +25,8 @@ void LayOut(const std::string& folder) {
     ASSERT_EQ(cmake.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
 }
+
+std::string Example(const char* name) { return std::string(TARNIVEL_SOURCE_DIR "/examples/") + name; }
 
 using FreshFolder = ConsoleTest;
 
@@ -64,6 +70,58 @@ TEST_F(FreshFolder, ARebuildKeepsAnExistingShortcutFileByteForByteAndReplacesOnl
     ASSERT_NO_FATAL_FAILURE(LayOut(services.ProgramFolder()));
     ASSERT_TRUE(platform::FileExists(ini));
     EXPECT_EQ(platform::ReadWholeFile(ini), "");
+}
+
+using ExampleBracket = BracketWindowTest;
+
+TEST_F(ExampleBracket, EightAthletesLoadAndBeginWithTheSameSchoolAndStateInOppositeHalves) {
+    services.dialogs.TypeNext(Example("bracket-division.txt"));
+    Button("cmdDivisionFileBrowse")->click();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Division Loaded"});
+    EXPECT_EQ(Str(Combo("cboBracketSeedingType")->currentText()), "Separate By State and School");
+    Button("cmdBeginDivision")->click();
+    EXPECT_TRUE(TakeMessages().empty());
+
+    const bracket::BracketModel& b = window->Bracket();
+    ASSERT_EQ(b.intMainPlayers, 8);
+    // Four first-round matches (57 to 60), each between two athletes.
+    for (int m = 57; m <= 60; ++m) {
+        EXPECT_EQ(b.Status(m), "Ready") << m;
+        EXPECT_NE(b.MatchArray.Get(m, bracket::MatchCol::Pos2Last), "BYE") << m;
+    }
+    // Athletes of one location and school: the first-round half (57-58 or 59-60) of each.
+    std::map<std::string, std::vector<int>> halves;
+    for (int r = 1; r <= 8; ++r) {
+        const std::string group = b.AthleteArray.Get(r, bracket::AthleteCol::Location) + "|" +
+                                  b.AthleteArray.Get(r, bracket::AthleteCol::School);
+        halves[group].push_back((std::stoi(b.AthleteArray.Get(r, bracket::AthleteCol::FirstMatch)) - 57) / 2);
+    }
+    int pairs = 0;
+    for (const auto& [group, in] : halves) {
+        if (in.size() < 2) continue;
+        ++pairs;
+        EXPECT_EQ(in.size(), 2u) << group;
+        EXPECT_NE(in[0], in[1]) << group;
+    }
+    EXPECT_EQ(pairs, 1);
+}
+
+using ExampleScoredForms = FormsWindowTest;
+
+TEST_F(ExampleScoredForms, TenCompetitorsAndTheRulesLoadAndTheDivisionStarts) {
+    services.dialogs.TypeNext(Example("scored-forms-division.txt"));
+    Button("cmdBrowseDivision")->click();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Division Loaded"});
+    EXPECT_EQ(division.ListedCompetitors(), 10);
+    EXPECT_EQ(Text("txtJudges"), "5");
+    EXPECT_TRUE(Check("chkRemoveLow")->isChecked());
+    EXPECT_TRUE(Check("chkHundredths")->isChecked());
+    EXPECT_EQ(Entry("cboTB1"), "Add Lowest Score");
+    EXPECT_EQ(Entry("cboTB2"), "Add Highest Score");
+
+    Button("cmdInitialize")->click();
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(Text("txtCurrentComp"), "2001 - Grace - Nakamura");
 }
 
 }  // namespace
