@@ -82,9 +82,12 @@ void frmForms::DisplayFinalResults() {
 }
 
 void frmForms::SetShowRunning(bool running) {
-    // While a show runs, nothing may replace the display or change the division under it.
+    // While a show runs, nothing may replace the display or change the division under it. The show
+    // gives back each button's own enabled flag: during a division the setup tab's page is disabled,
+    // and with it the effective state of the buttons on it, which End Division enables again.
+    const auto ownFlag = [](const QWidget* w) { return w->isEnabledTo(w->parentWidget()); };
     if (running && m_intShowDepth++ == 0) {
-        m_showLocked = {cmdDisplay->isEnabled(), cmdInitialize->isEnabled(), cmdEndDivision->isEnabled()};
+        m_showLocked = {ownFlag(cmdDisplay), ownFlag(cmdInitialize), ownFlag(cmdEndDivision)};
         cmdDisplay->setEnabled(false);
         cmdInitialize->setEnabled(false);
         cmdEndDivision->setEnabled(false);

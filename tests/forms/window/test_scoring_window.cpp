@@ -244,6 +244,50 @@ TEST_F(FormsScoringTest, RecordOrEnterPressedDuringTheShowDoesNothing) {
     EXPECT_TRUE(record->isEnabled());
 }
 
+// A score show locks "Display Now", "Initialize New Division" and "End Division" and gives each back
+// as it was. After End Division the next division starts, whether the show ran to its end or the
+// official closed the display during it.
+TEST_F(FormsScoringTest, AfterAScoreShowTheNextDivisionStarts) {
+    AddCompetitors({"Ann", "Ben"});
+    Box("txtJudges")->setText("3");
+    for (const bool closeDisplay : {false, true}) {
+        SCOPED_TRACE(closeDisplay ? "display closed during the show" : "show run to its end");
+        Button("cmdDisplay")->click();
+        Activate();
+        QTest::mouseClick(Button("cmdInitialize"), Qt::LeftButton);
+        ASSERT_EQ(TabState(Tabs()), "1/1");
+        bool shown = false;
+        services.yield.Step = [&] {
+            FormsDisplayWindow* display = window->objDisplayForm;
+            if (window->blnSecondDisplay && display && display->sstMain->currentIndex() == 1) {
+                shown = true;
+                if (closeDisplay) display->close();
+            }
+            services.ticks.Advance(100);
+        };
+        Score({"90", "91", "92"});
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(window->blnSecondDisplay, !closeDisplay);
+        EXPECT_FALSE(window->DisplayShowRunning());
+
+        services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+        Button("cmdEndDivision")->click();
+        ASSERT_EQ(TabState(Tabs()), "0/0");
+        EXPECT_TRUE(Button("cmdInitialize")->isEnabled());
+        EXPECT_TRUE(Button("cmdDisplay")->isEnabled());
+        EXPECT_TRUE(Button("cmdEndDivision")->isEnabledTo(Button("cmdEndDivision")->parentWidget()));
+        // The official's click starts the next division.
+        QTest::mouseClick(Button("cmdInitialize"), Qt::LeftButton);
+        EXPECT_EQ(TabState(Tabs()), "1/1");
+        EXPECT_FALSE(division.blnDivisionEnded);
+        EXPECT_EQ(Text("txtCurrentComp"), "Ann");
+        services.dialogs.AnswerNext(platform::MsgAnswer::Yes);
+        Button("cmdEndDivision")->click();
+        ASSERT_TRUE(division.blnDivisionEnded);
+    }
+    for (const std::string& m : TakeMessages()) EXPECT_EQ(m, "Are you sure you want to end the division?");
+}
+
 TEST_F(FormsScoringTest, ASecondRerunTakesOnlyTheRowsStillTied) {
     AddCompetitors({"Ann", "Ben", "Cal", "Dee", "Eve"});
     Button("cmdInitialize")->click();
