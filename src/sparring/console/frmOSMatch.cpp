@@ -50,11 +50,11 @@ frmOSMatch::frmOSMatch(QWidget* parent) : QMainWindow(parent) {
 
     ConnectSetupHandlers();
     InitGameControllers();
+    InitKeyboardJudges();  // before the start-up, which sets the controller type through it
     Form_Load();
     InitMatchOperation();
     InitDisplays();
     InitOperatorScoring();
-    InitKeyboardJudges();
     StyleFrames();
 }
 
@@ -108,6 +108,8 @@ void frmOSMatch::Form_Load() {
         strDeviceName1 = strDeviceName2 = strDeviceName3 = strDeviceName4 = "Unknown USB";
         strProductGuid1 = strProductGuid2 = strProductGuid3 = strProductGuid4 = "Unknown Product";
         strInstanceGuid1 = strInstanceGuid2 = strInstanceGuid3 = strInstanceGuid4 = "Unknown Instance";
+        // No judge has a controller now (closing the console let them go): the boxes describe none.
+        objGameControllers->Devices.ClearDeviceBoxes();
 
         strDefaultKeySet = "Tarnivel";
         {
@@ -115,6 +117,8 @@ void frmOSMatch::Form_Load() {
             cboASCIIInputDefault->setCurrentIndex(0);
         }
         LoadDefaultASCIIKeys();
+        // The built-in keys are in force: the keyboard-profile list shows no profile as loaded.
+        cboLoadASCIIProfile->setCurrentIndex(-1);
 
         // Side colours.
         SetBackColor(fraBluePlayer, kBlue);
@@ -165,7 +169,9 @@ void frmOSMatch::Form_Load() {
             const QSignalBlocker quiet(cboHandlePenalties);
             cboHandlePenalties->setCurrentIndex(0);
         }
-        intControllerType = 1;
+        // The keyboard judges score (type 1), and the list shows no type until the official chooses
+        // one, as on the first opening: a type chosen before the console closed is no longer in force.
+        objControllerType->ShowNoChoice();
 
         const char* paragraphs[6] = {
             "** Caution:  It is rare that you will need to recalibrate.  Test the Judge Controllers prior to "

@@ -56,13 +56,23 @@ void ControllerType::SetKeyboardControlsEnabled(bool enabled) {
         w->setEnabled(enabled);
 }
 
+void ControllerType::DisableSetup() {
+    for (int tab = 0; tab < 3; ++tab) m_controls.sstControlSetup->setTabEnabled(tab, false);
+    // Captions, key boxes and their locks stay as they are: a calibration in progress is left
+    // unsaved.
+    SetKeyboardControlsEnabled(false);
+}
+
+void ControllerType::ShowNoChoice() {
+    m_controls.cboControllerType->setCurrentIndex(-1);
+    DisableSetup();
+    m_intControllerType = 1;
+}
+
 void ControllerType::cboControllerType_Click() {
     platform::RunGuarded([this] {
         QTabWidget* tabs = m_controls.sstControlSetup;
-        for (int tab = 0; tab < 3; ++tab) tabs->setTabEnabled(tab, false);
-        // Captions, key boxes and their locks stay as they are: a calibration in progress is left
-        // unsaved.
-        SetKeyboardControlsEnabled(false);
+        DisableSetup();
         // Every choice lets go of the game controllers; they are detected again when needed.
         if (ReleaseUSBDevices) ReleaseUSBDevices();
         m_intControllerType = 1;

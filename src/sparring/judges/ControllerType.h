@@ -48,6 +48,9 @@ public:
 
     // Choosing an entry of the list (also the same one again).
     void cboControllerType_Click();
+    // The list as start-up leaves it: no entry chosen, the set-up tabs and the keyboard set-up
+    // disabled until a type is chosen, and the keyboard judges scoring (type 1). Nothing is released.
+    void ShowNoChoice();
     // The keyboard test button.
     void cmdTestASC_Click();
     void cmdTestASC_KeyPress(std::int16_t intKeyAscii);
@@ -55,6 +58,8 @@ public:
 
 private:
     void SetKeyboardControlsEnabled(bool enabled);
+    // Every set-up tab and the keyboard set-up disabled.
+    void DisableSetup();
 
     Controls m_controls;
     std::int16_t& m_intControllerType;

@@ -98,6 +98,13 @@ void JudgeDevices::ReleaseUSBDevices() {
     ReleaseAllDevices();
 }
 
+void JudgeDevices::ClearDeviceBoxes() {
+    for (QPlainTextEdit* box : txtUSB)
+        if (box) box->clear();
+    for (QLineEdit* box : txtJudgeNumber)
+        if (box) box->clear();
+}
+
 void JudgeDevices::ForgetDeviceNames() {
     for (JudgeDevice& j : m_judges) {
         j.strDeviceName = NoDeviceName;

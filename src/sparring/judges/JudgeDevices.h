@@ -45,6 +45,8 @@ public:
     void DetectUSBDevices();
     // Releases every judge's controller and empties every map; names back to their placeholders.
     void ReleaseUSBDevices();
+    // Empties the description and judge-number boxes: no judge shows a controller.
+    void ClearDeviceBoxes();
     // Sets judge n's controller up from one enumeration entry. True when the device was opened and
     // acquired (the set-up goes on past every failing step either way).
     bool ConfigureJudgeDevice(int n, const DeviceInstance& entry);

@@ -185,4 +185,64 @@ TEST_F(ConsoleControllers, ReleasingTheControllersSilencesThem) {
     EXPECT_EQ(pads.OpenDevices(), 0);
 }
 
+// Closed and opened again from the launcher, the console shows the controller set-up that its start-up
+// puts in force: no controller type chosen while the keyboard judges score, the set-up tabs disabled,
+// no controller described and no keyboard profile shown as loaded. Choosing "USB Game Devices" again
+// is needed, and detects the controllers.
+TEST(ConsoleReopened, ShowsTheControllerSetupInForce) {
+    platform::TestServices services;
+    judges::FakeGameDevices pads;  // made before the console, gone after it
+    pads.Attach("Pad One", 0x0079, 0x0011, "usb-1");
+    platform::AtomicWriteFile(platform::ProgramPath("ASCII_Profiles/Ring 2.txt"), "\"J1B1:\",\"q\"\r\n");
+    QPointer<frmOSMatch> console = &ShowConsole();
+    const auto find = [&](const char* name) { return FindNamed<QWidget>(console.data(), name); };
+    const auto text = [&](const char* name) {
+        QWidget* w = find(name);
+        if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text().toStdString();
+        return qobject_cast<QPlainTextEdit*>(w)->toPlainText().toStdString();
+    };
+    const auto choose = [](QComboBox* list, const char* entry) {
+        const int index = list->findText(entry);
+        ASSERT_GE(index, 0) << entry;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    QComboBox* type = console->findChild<QComboBox*>("cboControllerType");
+    QComboBox* profiles = console->findChild<QComboBox*>("cboLoadASCIIProfile");
+
+    choose(type, "Keyboard or ASCII Controllers");
+    choose(profiles, "Ring 2.txt");
+    ASSERT_EQ(text("txtJ1B1"), "q");
+    choose(type, "USB Game Devices");
+    qobject_cast<QPushButton*>(find("cmdUSBDetect"))->click();
+    ASSERT_EQ(console->intControllerType, 2);
+    ASSERT_NE(text("txtC1USB"), "");
+    ASSERT_TRUE(console->close());
+    ASSERT_EQ(pads.OpenDevices(), 0);
+
+    ASSERT_EQ(&ShowConsole(), console.data());
+    EXPECT_EQ(type->currentIndex(), -1);
+    EXPECT_EQ(console->intControllerType, 1);
+    for (int tab = 0; tab < 3; ++tab) EXPECT_FALSE(console->sstControlSetup->isTabEnabled(tab)) << tab;
+    for (const char* name : {"cmdTestASC", "cmdCalibrateAll", "cmdSaveASCIIProfile", "cboLoadASCIIProfile"}) {
+        QWidget* w = find(name);
+        EXPECT_FALSE(w->isEnabledTo(w->parentWidget())) << name;
+    }
+    EXPECT_EQ(text("txtC1USB"), "");
+    EXPECT_EQ(text("txtJudgeNumber_0"), "");
+    EXPECT_EQ(profiles->currentIndex(), -1);
+    EXPECT_EQ(text("txtJ1B1"), "a");  // the built-in keys, in force again
+    EXPECT_EQ(console->TranslateASCIIKey('a'), 'a');
+
+    choose(type, "USB Game Devices");
+    EXPECT_EQ(console->intControllerType, 2);
+    EXPECT_TRUE(console->sstControlSetup->isTabEnabled(1));
+    qobject_cast<QPushButton*>(find("cmdUSBDetect"))->click();
+    EXPECT_EQ(pads.OpenDevices(), 1);
+    EXPECT_EQ(text("txtC1USB").substr(0, 23), "Controller 1:   Pad One");
+    EXPECT_EQ(text("txtJudgeNumber_0"), "1");
+    console->close();
+    delete console.data();
+}
+
 }  // namespace
