@@ -31,27 +31,39 @@ static void PrepareBox(QMessageBox& box, const std::string& text, MsgIcon icon, 
 
 namespace {
 
+// Swallows Escape once no control inside the dialog has taken it, before the dialog's own key
+// handling would reject it or press its cancel button.
+class EscapeFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A Yes/No question has no cancel: only Yes or No answers it. Escape does nothing (a stray Escape must
 // not take back a round winner), the window offers no close box and a request to close it is refused.
 class YesNoBox final : public QMessageBox {
 public:
     explicit YesNoBox(QWidget* parent) : QMessageBox(parent) {
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+        IgnoreEscape(*this);
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Cancel)) {
-            event->accept();
-            return;
-        }
-        QMessageBox::keyPressEvent(event);
-    }
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
     void reject() override {}  // Escape's other way out of a dialog
 };
 
 }  // namespace
+
+void IgnoreEscape(QWidget& dialog) { dialog.installEventFilter(new EscapeFilter(&dialog)); }
 
 MsgAnswer QtDialogs::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     if (buttons == MsgButtons::YesNo) {

@@ -6,8 +6,13 @@
 #include <vector>
 
 class QMessageBox;
+class QWidget;
 
 namespace platform {
+
+// A dialog that only its own buttons answer, and its close box where it has one: Escape does
+// nothing there, so a stray key cannot answer for the official. Yes/No questions are made so too.
+void IgnoreEscape(QWidget& dialog);
 
 enum class MsgButtons { OK, YesNo };
 enum class MsgIcon { None, Critical, Exclamation };

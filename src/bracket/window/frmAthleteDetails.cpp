@@ -1,7 +1,6 @@
 #include "frmAthleteDetails.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 
 #include "AthleteGrid.h"
 #include "platform/Conversions.h"
+#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/FormLayout.h"
 #include "platform/Guard.h"
@@ -20,6 +20,8 @@ frmAthleteDetails::frmAthleteDetails(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAthleteDetails");
     setWindowTitle("Athlete Details");
     setFont(ControlsFont());
+    // No key closes the dialog: a stray Escape must not throw away what the official has typed.
+    platform::IgnoreEscape(*this);
     setFixedSize(Px(9495), Px(5235 - 360));
 
     auto* tabs = Make<QTabWidget>(this, "sstAthleteDetails", 120, 120, 9255, 4635);
@@ -63,14 +65,6 @@ frmAthleteDetails::frmAthleteDetails(QWidget* parent) : QDialog(parent) {
     connect(cmdClearAthlete, &QPushButton::clicked, this, [this] { cmdClearAthlete_Click(); });
     connect(cmdRemoveAthlete, &QPushButton::clicked, this, [this] { cmdRemoveAthlete_Click(); });
     connect(cmdCloseAthleteDetails, &QPushButton::clicked, this, [this] { cmdCloseAthleteDetails_Click(); });
-}
-
-void frmAthleteDetails::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmAthleteDetails::LoadAthlete(const platform::FlexGrid& grid, int row) {

@@ -3,7 +3,6 @@
 // checks a saved athlete and writes the answer straight into its opener's grid "msfgAthleteList".
 #include <QDialog>
 
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -21,10 +20,6 @@ public:
 
     // Fills the six boxes with the texts of a row of the list, as they stand, and remembers the row.
     void LoadAthlete(const platform::FlexGrid& grid, int intRow);
-
-protected:
-    // No key closes the dialog: a stray Escape must not throw away what the official has typed.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cmdSaveAthlete_Click();

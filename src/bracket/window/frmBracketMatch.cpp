@@ -9,6 +9,7 @@
 
 #include "bracket/BracketTables.h"
 #include "frmBracket.h"
+#include "platform/Dialogs.h"
 #include "platform/FormLayout.h"
 #include "platform/Guard.h"
 #include "platform/Services.h"
@@ -20,6 +21,8 @@ frmBracketMatch::frmBracketMatch(QWidget* parent) : QDialog(parent) {
     setObjectName("frmBracketMatch");
     setWindowTitle("Bracket Match");
     setFont(ControlsFont());
+    // Closed by "Close", its close box or a successful "Start Match": Escape does nothing.
+    platform::IgnoreEscape(*this);
     setFixedSize(Px(8070), Px(5235 - 360));
 
     auto* tabs = Make<QTabWidget>(this, "sstBracketMatch", 120, 120, 7815, 4635);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "frmOSMatch.h"
+#include "platform/Dialogs.h"
 #include "platform/FormLayout.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
@@ -16,6 +17,8 @@ frmWooSiGirok::frmWooSiGirok(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Woo-Si-Girok");
     setModal(true);
     setFixedSize(Px(4740), Px(2610));
+    // Only its three buttons and its close box answer: a stray Escape must not take the round back.
+    platform::IgnoreEscape(*this);
     setFont(platform::layout::ControlsFont());  // the captions are measured for it
 
     cmdBlueWins = new QPushButton("Blue", this);

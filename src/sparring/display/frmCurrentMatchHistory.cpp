@@ -6,6 +6,7 @@
 #include "HistoryGrid.h"
 #include "MatchHistoryTable.h"
 #include "platform/Conversions.h"
+#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/FormLayout.h"
 #include "platform/Guard.h"
@@ -19,6 +20,8 @@ frmCurrentMatchHistory::frmCurrentMatchHistory(QWidget* parent) : QDialog(parent
     setWindowTitle("Current Match History");
     setModal(true);
     setFont(ControlsFont());
+    // Closed by "Close" or its close box: Escape does nothing.
+    platform::IgnoreEscape(*this);
     resize(Px(11700), Px(8400));
     txtScoreSummary = Make<QPlainTextEdit>(this, "txtScoreSummary", 120, 120, 9000, 2280);
     cmdPrint = Button(this, "cmdPrint", "Print", 9960, 120, 1455, 375);

@@ -7,6 +7,7 @@
 
 #include "HistoryGrid.h"
 #include "MatchHistoryTable.h"
+#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/FormLayout.h"
 #include "platform/Guard.h"
@@ -20,6 +21,8 @@ frmPriorMatchHistory::frmPriorMatchHistory(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Prior Match History");
     setModal(true);
     setFont(ControlsFont());
+    // Closed by "E&xit" or its close box: Escape does nothing.
+    platform::IgnoreEscape(*this);
     auto* menus = new QMenuBar(this);
     QMenu* file = menus->addMenu("&File");
     mnuExit = file->addAction("E&xit");

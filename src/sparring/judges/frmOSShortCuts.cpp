@@ -31,6 +31,8 @@ frmOSShortCuts::frmOSShortCuts(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Tarnivel - Olympic Sparring - Shortcut Key Setup");
     setModal(true);
     setFont(ControlsFont());
+    // Closed by "E&xit" or its close box: Escape does nothing.
+    platform::IgnoreEscape(*this);
 
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName("MenuBar");

@@ -1,5 +1,6 @@
 // The match clock loop and the round and match flow, run whole on the fake clock.
 #include <QApplication>
+#include <QTest>
 #include <limits>
 
 #include "RunFixture.h"
@@ -386,6 +387,31 @@ TEST_F(BestOf3, ALevelRoundOpensTheSuperiorityDialogOnce) {
     EXPECT_EQ(console->dblRound1Winner, 2);
     EXPECT_EQ(console->strRound1WinRule, "Woo-Si-Girok");
     EXPECT_EQ(console->objOSScore->RoundOneWinner(), 2);
+    EXPECT_EQ(console->intCurrentRound, 2);
+}
+
+TEST_F(BestOf3, EscapeLeavesTheSuperiorityDialogOpenAndTheRoundUntouched) {
+    bool openAfterEscape = false, roundUntouched = false;
+    QTimer::singleShot(0, console, [&] {
+        auto* dialog = console->findChild<frmWooSiGirok*>();
+        ASSERT_NE(dialog, nullptr);
+        QWidget* focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        openAfterEscape = dialog->isVisible();
+        roundUntouched = console->intCurrentRound == 1 && console->dblCurrentRoundWinner() == 0 &&
+                         console->dblRound1Winner == 0 && console->strCurrentRoundWinRule().empty();
+        dialog->findChild<QPushButton*>("cmdRedWins")->click();
+    });
+    services.dialogs.AnswerNext(MsgAnswer::Yes);
+    PressMain();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(roundUntouched);
+    // "Red" then records Red's round as it always has.
+    ASSERT_EQ(services.dialogs.Calls().size(), 1u) << Messages();
+    EXPECT_NE(services.dialogs.Last().text.find("Red wins by: Woo-Si-Girok"), std::string::npos);
+    EXPECT_EQ(console->dblRound1Winner, 2);
+    EXPECT_EQ(console->strRound1WinRule, "Woo-Si-Girok");
     EXPECT_EQ(console->intCurrentRound, 2);
 }
 
