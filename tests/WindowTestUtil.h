@@ -1,7 +1,9 @@
 #pragma once
 // What the window test fixtures share: finding a control by object name, the visible windows of a kind,
-// and the state of a tab control.
+// the state of a tab control, and whether a label's text is cut at its edges.
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <QTabWidget>
@@ -9,6 +11,8 @@
 
 #include <string>
 #include <vector>
+
+#include "platform/WidgetColours.h"
 
 // The control named `name` under `root`; a missing one fails the test.
 template <class T>
@@ -33,4 +37,16 @@ std::vector<T*> VisibleWindows() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) found.push_back(t);
     return found;
+}
+
+// Whether the label's text, drawn in its text colour, reaches one of the label's edges: a digit or sign
+// cut off there.
+inline bool TouchesEdge(QLabel* label) {
+    const QImage shot = label->grab().toImage();
+    const QColor text = platform::ForeColor(label);
+    for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, 0) == text || shot.pixelColor(x, shot.height() - 1) == text) return true;
+    for (int y = 0; y < shot.height(); ++y)
+        if (shot.pixelColor(0, y) == text || shot.pixelColor(shot.width() - 1, y) == text) return true;
+    return false;
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QStylePainter>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -251,6 +253,52 @@ void SetCaption(QWidget* w, const std::string& text) {
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         if (t->toPlainText() != q) t->setPlainText(q);
     }
+}
+
+namespace {
+
+// Whether the text's ink, centred in the label's contents as the label lays out one line, stays a
+// pixel inside every edge.
+bool TextFits(const QLabel* label, const QString& text, double points) {
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    const QFontMetricsF metrics(font, label);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    if (ink.isEmpty()) return true;
+    const QRectF area = QRectF(label->contentsRect()).adjusted(1, 1, -1, -1);
+    const double left = area.left() + (area.width() - metrics.horizontalAdvance(text)) / 2;
+    const double baseline = area.top() + (area.height() + metrics.ascent() - metrics.descent()) / 2;
+    return left + ink.left() >= area.left() && left + ink.right() <= area.right() &&
+           baseline + ink.top() >= area.top() && baseline + ink.bottom() <= area.bottom();
+}
+
+}  // namespace
+
+double FittingPoints(const QLabel* label, const std::string& text, double points) {
+    const QString q = QString::fromStdString(text);
+    if (label->contentsRect().isEmpty() || TextFits(label, q, points)) return points;
+    // First the size at which the ink would be as wide as the room, then down in small steps: widths
+    // need not shrink exactly with the size.
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    const QRectF ink = QFontMetricsF(font, label).tightBoundingRect(q);
+    const QRectF area = label->contentsRect();
+    double fitted = points;
+    if (ink.width() > 0 && ink.height() > 0)
+        fitted = points * std::min((area.width() - 2) / ink.width(), (area.height() - 2) / ink.height());
+    fitted = std::min(fitted, points);
+    while (fitted > 1 && !TextFits(label, q, fitted)) fitted *= 0.98;
+    return std::max(fitted, 1.0);
+}
+
+void SetFittedCaption(QLabel* label, const std::string& text, double points) {
+    const double fitted = FittingPoints(label, text, points);
+    if (label->font().pointSizeF() != fitted) {
+        QFont font = label->font();
+        font.setPointSizeF(fitted);
+        label->setFont(font);
+    }
+    SetCaption(label, text);
 }
 
 std::string Caption(const QWidget* w) {

@@ -79,6 +79,14 @@ QFont BigNumberFont(double points);
 // "Small Fonts" at the size given, or the nearest small sans serif where it is missing.
 QFont SmallFont(double points);
 
+// The font size at which the text, drawn centred in the label, shows whole within it, a pixel clear of
+// every edge: points itself where it fits there, else the largest size below it that fits, to within a
+// step of 2%. Measured on the glyphs' ink in the label's own font at that size, as the label renders it.
+double FittingPoints(const QLabel* label, const std::string& text, double points);
+// Shows the text as the label's caption in the label's font at the size given, or at the smaller size
+// FittingPoints gives where it would not show whole at that size.
+void SetFittedCaption(QLabel* label, const std::string& text, double points);
+
 // Every frame under the window draws its caption on its top line, over the frame's own background, so
 // that a control 240 twips down inside the frame stands below the caption and clear of the line.
 void StyleFrames(QWidget* window);

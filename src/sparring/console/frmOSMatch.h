@@ -357,6 +357,7 @@ public:
     QGroupBox* fraBlueAdjPts = nullptr;
     QGroupBox* fraBlueAdjPtsTech = nullptr;
     QGroupBox* fraBlueDed = nullptr;
+    static constexpr double ScorePoints = 120;  // score labels; a score too wide for them shows smaller
     QLabel* lblBlueScore = nullptr;
     QLabel* lblBluePenalty = nullptr;
     QProgressBar* pbBluePenalty = nullptr;

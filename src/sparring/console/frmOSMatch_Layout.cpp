@@ -496,7 +496,7 @@ void frmOSMatch::BuildMatchTab() {
     }
     for (QLabel* score : {lblBlueScore, lblRedScore}) {
         score->setAlignment(Qt::AlignCenter);
-        score->setFont(BigNumberFont(120));
+        score->setFont(BigNumberFont(ScorePoints));
         score->setAutoFillBackground(true);
     }
     for (QLabel* pen : {lblBluePenalty, lblRedPenalty}) {

@@ -9,9 +9,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <cmath>
+#include <utility>
 
 #include "frmOSMatch.h"
 #include "platform/Conversions.h"
+#include "platform/FormLayout.h"
 #include "platform/Guard.h"
 #include "platform/TextFiles.h"
 #include "sparring/display/MatchHistoryTable.h"
@@ -55,8 +57,12 @@ void frmOSMatch::RefreshMatchDisplay() {
 
     SetCaption(lblMainTimer, objMatchTimer->DisplayTimeRemaining());
     SetCaption(lblAltTimer, objAltTimer->DisplayTimeRemaining());
-    SetCaption(lblBlueScore, platform::NumberText(score.BlueDisplayScore()));
-    SetCaption(lblRedScore, platform::NumberText(score.RedDisplayScore()));
+    // Measured only when the text changes: the refresh runs on every pass of the clock loop.
+    for (const auto& [label, value] : {std::pair{lblBlueScore, score.BlueDisplayScore()},
+                                       std::pair{lblRedScore, score.RedDisplayScore()}}) {
+        const std::string text = platform::NumberText(value);
+        if (Caption(label) != text) platform::layout::SetFittedCaption(label, text, ScorePoints);
+    }
 
     const PenaltyView penalties = Penalties(*this);
     SetCaption(lblBluePenalty, platform::NumberText(std::fabs(penalties.blue)));

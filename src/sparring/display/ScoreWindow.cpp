@@ -1,7 +1,6 @@
 #include "ScoreWindow.h"
 
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -64,7 +63,8 @@ std::string Blanks(std::string text) {
 
 }  // namespace
 
-ScoreWindow::ScoreWindow(const Layout& layout, QWidget* parent) : QWidget(parent, Qt::Window), m_layout(layout) {
+ScoreWindow::ScoreWindow(const Layout& layout, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_layout(layout), m_scorePoints(layout.scorePoints) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(layout.name);
     setWindowTitle(QString::fromUtf8(layout.caption));
@@ -247,20 +247,22 @@ void ScoreWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void ScoreWindow::ResetScoreFont() {
-    FontSize(lblBlueScore, m_layout.scorePoints);
-    FontSize(lblRedScore, m_layout.scorePoints);
+void ScoreWindow::ResetScoreFont() { SetScorePoints(m_layout.scorePoints); }
+
+void ScoreWindow::ScoreOver99() { SetScorePoints(m_layout.scoreOver99Points); }
+
+void ScoreWindow::SetScorePoints(double points) {
+    m_scorePoints = points;
+    for (QLabel* score : {lblBlueScore, lblRedScore}) SetFittedCaption(score, Caption(score), points);
 }
 
-void ScoreWindow::ScoreOver99() {
-    FontSize(lblBlueScore, m_layout.scoreOver99Points);
-    FontSize(lblRedScore, m_layout.scoreOver99Points);
+void ScoreWindow::ShowScore(QLabel* score, const std::string& text) {
+    // Measured only when the text changes: the refresh runs on every pass of the clock loop.
+    if (score && Caption(score) != text) SetFittedCaption(score, text, m_scorePoints);
 }
 
-bool ScoreWindow::ScoreFits(const QLabel* score, const std::string& text) {
-    if (!score) return true;
-    const QRectF ink = QFontMetricsF(score->font()).boundingRect(QString::fromStdString(text));
-    return ink.width() <= score->contentsRect().width();
+bool ScoreWindow::ScoreFits(const QLabel* score, const std::string& text) const {
+    return !score || FittingPoints(score, text, m_scorePoints) == m_scorePoints;
 }
 
 void ScoreWindow::PrepareForMatch(const ScoreWindowMatchSetup& setup) {

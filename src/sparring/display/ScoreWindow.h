@@ -68,10 +68,13 @@ public:
 
     // ---- Public methods ----
     // Both score labels to the layout's normal size, and to its smaller size once a score passed 99.
+    // A score text that does not show whole at that size is shown smaller still, until it does.
     virtual void ResetScoreFont();
     virtual void ScoreOver99();
-    // Whether the text shows whole, edge to edge, in the score label at the label's present font.
-    static bool ScoreFits(const QLabel* score, const std::string& text);
+    // A score label's caption, at the window's present score size or smaller where it would be cut.
+    void ShowScore(QLabel* score, const std::string& text);
+    // Whether the text shows whole in the score label at the window's present score size.
+    bool ScoreFits(const QLabel* score, const std::string& text) const;
 
     // ---- What the console's operations do to the window ----
     // Start Match: colours, names, alternate timer hidden, the score tab, the score font, the
@@ -125,7 +128,10 @@ private:
     void BuildPanel(bool blue, int left, int top, int width, int height);
     void LoadColours();
 
+    void SetScorePoints(double points);
+
     Layout m_layout;
+    double m_scorePoints;  // the present score size: the layout's normal or its smaller one
     bool m_unloaded = false;
 };
 

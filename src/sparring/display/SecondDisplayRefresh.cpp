@@ -30,20 +30,20 @@ void SecondDisplayRefresh::Run(ScoreWindow& window, const SecondDisplayValues& v
     Caption(window.lblAltTimer, v.AltTimer);
 
     // The window is told once per match that a score passed 99, or that a score's text (a negative
-    // score, a half point) is wider than its label, so it can shrink its score font. Once told, the
-    // texts are not measured again.
+    // score, a half point) is wider than its label, so it takes its smaller score font; a text too
+    // wide even for that (-100) the window shows smaller still.
     const std::string blueScore = platform::NumberText(v.BlueScore);
-    if (!blnScoreOver99Sent && (v.BlueScore > 99 || !ScoreWindow::ScoreFits(window.lblBlueScore, blueScore))) {
+    if (!blnScoreOver99Sent && (v.BlueScore > 99 || !window.ScoreFits(window.lblBlueScore, blueScore))) {
         window.ScoreOver99();
         blnScoreOver99Sent = true;
     }
-    Caption(window.lblBlueScore, blueScore);
+    window.ShowScore(window.lblBlueScore, blueScore);
     const std::string redScore = platform::NumberText(v.RedScore);
-    if (!blnScoreOver99Sent && (v.RedScore > 99 || !ScoreWindow::ScoreFits(window.lblRedScore, redScore))) {
+    if (!blnScoreOver99Sent && (v.RedScore > 99 || !window.ScoreFits(window.lblRedScore, redScore))) {
         window.ScoreOver99();
         blnScoreOver99Sent = true;
     }
-    Caption(window.lblRedScore, redScore);
+    window.ShowScore(window.lblRedScore, redScore);
 
     Caption(window.lblBluePenalty, platform::NumberText(std::fabs(v.BluePenalty)));
     Bar(window.pbBluePenalty, PenaltyBarValue(v.BluePenalty, v.PenaltyLimit));

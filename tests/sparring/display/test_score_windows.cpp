@@ -1,6 +1,8 @@
 // The second-monitor score windows: their layouts, "Display Now", the refresh and its grid modes.
+#include <QFontMetricsF>
 #include <QImage>
 
+#include "platform/Conversions.h"
 #include "sparring/console/ConsoleFixture.h"
 #include "sparring/console/RunFixture.h"
 #include "sparring/display/SecondDisplayRefresh.h"
@@ -42,16 +44,6 @@ protected:
     void DisplayNow() {
         Check("chkDispMonitor")->setChecked(true);
         Button("cmdDispMonitor")->click();
-    }
-    // Whether the label's text reaches one of its edges: a digit or sign cut off there.
-    static bool TouchesEdge(QLabel* label) {
-        const QImage shot = label->grab().toImage();
-        const QColor text = frmOSMatch::ForeColor(label);
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixelColor(x, 0) == text || shot.pixelColor(x, shot.height() - 1) == text) return true;
-        for (int y = 0; y < shot.height(); ++y)
-            if (shot.pixelColor(0, y) == text || shot.pixelColor(shot.width() - 1, y) == text) return true;
-        return false;
     }
 };
 
@@ -265,7 +257,13 @@ TEST_F(ScoreWindows, TheSmallLayoutGetsWhatItHasAndTheFirst24Buttons) {
 }
 
 TEST_F(ScoreWindows, TheRefreshAloneCallsScoreOver99OncePerMatchFlag) {
-    frmOSDisp640_480 w;
+    struct Counting : frmOSDisp640_480 {
+        int calls = 0;
+        void ScoreOver99() override {
+            ++calls;
+            frmOSDisp640_480::ScoreOver99();
+        }
+    } w;
     display::SecondDisplayRefresh refresh;
     display::SecondDisplayValues v;
     v.BlueScore = 99;
@@ -282,7 +280,9 @@ TEST_F(ScoreWindows, TheRefreshAloneCallsScoreOver99OncePerMatchFlag) {
     EXPECT_EQ(Cap(w.lblRound), "O");
     w.ResetScoreFont();
     refresh.Run(w, v, *console->objOSScore, sent);  // already sent in this match
-    EXPECT_EQ(w.lblRedScore->font().pointSizeF(), 160);
+    EXPECT_EQ(w.calls, 1);
+    EXPECT_EQ(w.lblBlueScore->font().pointSizeF(), 160);
+    EXPECT_LT(w.lblRedScore->font().pointSizeF(), 160);  // "100" is too wide for 160 points: shown smaller
 }
 
 // While the match clock runs, the prior-match history cannot be opened: its modal window would hold
@@ -379,6 +379,61 @@ TEST_F(ScoreWindows, AScoreTooWideForItsLabelTakesTheSmallerFont) {
         for (QLabel* score : {w.lblBlueScore, w.lblRedScore}) {
             EXPECT_EQ(score->font().pointSizeF(), c.smaller ? 200 : 280);
             EXPECT_FALSE(TouchesEdge(score)) << Cap(score);
+        }
+    }
+}
+
+// A score reads "-100" after 100 one-point removals, and up to "199" past 99: even the smaller score
+// font is too wide for those, so they are shown smaller still, whole. A score that fits keeps its size.
+TEST_F(ScoreWindows, ScoresTooWideForTheSmallerFontShowWholeOnEveryLayout) {
+    const std::function<display::ScoreWindow*()> makers[] = {[] { return new frmOSDisp1024_768; },
+                                                             [] { return new frmOSDisp800_600; },
+                                                             [] { return new frmOSDisp640_480; }};
+    struct Case {
+        double score;
+        bool large;  // keeps the layout's normal size
+    } cases[] = {{99, true}, {-100, false}, {199, false}};
+    for (const auto& make : makers) {
+        for (const Case& c : cases) {
+            std::unique_ptr<display::ScoreWindow> w(make());
+            SCOPED_TRACE(w->objectName().toStdString() + " " + std::to_string(c.score));
+            w->show();
+            display::SecondDisplayRefresh refresh;
+            display::SecondDisplayValues v;
+            v.BlueScore = c.score;
+            v.RedScore = c.score;
+            v.JudgeScoring = "Do not display judge scoring";
+            bool sent = false;
+            refresh.Run(*w, v, *console->objOSScore, sent);
+            EXPECT_EQ(sent, !c.large);
+            for (QLabel* score : {w->lblBlueScore, w->lblRedScore}) {
+                const double size = score->font().pointSizeF();
+                if (c.large) {
+                    EXPECT_EQ(size, w->ScorePoints());
+                } else {
+                    EXPECT_LE(size, w->ScoreOver99Points());
+                }
+                EXPECT_LE(QFontMetricsF(score->font(), score).tightBoundingRect(score->text()).width(), score->width());
+                EXPECT_FALSE(TouchesEdge(score)) << Cap(score);
+            }
+        }
+    }
+}
+
+// The console's own score labels show every score whole too, a half point past -100 included.
+TEST_F(ScoreWindows, TheConsoleShowsWideScoresWhole) {
+    console->show();
+    for (const double score : {99.0, -100.0, 199.0, -100.5}) {
+        SCOPED_TRACE(score);
+        console->objOSScore->SetBlueDisplayScore(score);
+        console->objOSScore->SetRedDisplayScore(score);
+        console->RefreshMatchDisplay();
+        for (QLabel* label : {console->lblBlueScore, console->lblRedScore}) {
+            EXPECT_EQ(Cap(label), platform::NumberText(score));
+            if (score == 99) {
+                EXPECT_EQ(label->font().pointSizeF(), 120);
+            }
+            EXPECT_FALSE(TouchesEdge(label)) << Cap(label);
         }
     }
 }
