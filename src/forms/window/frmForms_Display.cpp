@@ -10,6 +10,7 @@
 
 #include "FormsDisplayWindow.h"
 #include "frmForms.h"
+#include "platform/FormLayout.h"
 #include "platform/Guard.h"
 #include "platform/Services.h"
 #include "platform/WidgetColours.h"
@@ -128,23 +129,21 @@ void frmForms::DisplayJudgeScores(const std::string& strJudge1, const std::strin
     platform::SetForeColor(display->lblScoreDisplay, kWhite);
     display->ShowOnlyTab(1);
 
+    // A score too wide for the label at the show's size ("10.00" in hundredths) is shown smaller, whole.
     const std::string* judges[5] = {&strJudge1, &strJudge2, &strJudge3, &strJudge4, &strJudge5};
     for (int i = 0; i < 5; ++i) {
         if (judges[i]->empty()) continue;
         if (closed()) return;
         platform::SetBackColor(display->lblScoreDisplay, i % 2 == 0 ? kRed : kBlue);
-        display->lblScoreDisplay->setText(QString::fromStdString(*judges[i]));
+        platform::layout::SetFittedCaption(display->lblScoreDisplay, *judges[i], keptSize);
         if (i == 0) platform::services().yield->Yield();
         DisplayPause(kJudgePause);
     }
     if (!strTotal.empty()) {
         if (closed()) return;
-        if (!m_division.blnTenths) {
-            font.setPointSizeF(keptSize * 0.8);
-            display->lblScoreDisplay->setFont(font);
-        }
+        const double totalSize = m_division.blnTenths ? keptSize : keptSize * 0.8;
         platform::SetBackColor(display->lblScoreDisplay, kBlue);
-        display->lblScoreDisplay->setText(QString::fromStdString(strTotal));
+        platform::layout::SetFittedCaption(display->lblScoreDisplay, strTotal, totalSize);
         DisplayPause(kTotalPause);
     }
     if (closed()) return;

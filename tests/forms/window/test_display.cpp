@@ -148,6 +148,42 @@ TEST_F(DisplayTest, HundredthsShowTheTotalSmallerAndSkipShowsNothing) {
     EXPECT_TRUE(frames.empty());
 }
 
+// A perfect "10.00" in hundredths is wider than the label at the show's size: it is shown smaller,
+// whole. Every text that fits keeps its size: the show's size, and 0.8 of it for a hundredths total.
+TEST_F(DisplayTest, EveryScoreOfTheShowFitsTheLabel) {
+    struct Case {
+        bool tenths;
+        const char* judge1;
+        const char* judge2;
+        const char* total;
+        bool judge1Smaller;
+    } cases[] = {{false, "10.00", "9.85", "29.75", true}, {true, "10.0", "9.8", "29.7", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.judge1);
+        division.blnTenths = c.tenths;
+        OpenDisplay();
+        const double size = Score()->font().pointSizeF();
+        frames.clear();
+        RecordShow();
+        std::vector<std::string> cut;
+        duringShow = [&] {
+            if (Display()->sstMain->currentIndex() == 1 && TouchesEdge(Score())) cut.push_back(Str(Score()->text()));
+        };
+        window->DisplayJudgeScores(c.judge1, c.judge2, "", "", "", c.total);
+        EXPECT_TRUE(cut.empty()) << cut.front();
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_EQ(frames[0].text, c.judge1);
+        if (c.judge1Smaller) {
+            EXPECT_LT(frames[0].size, size);
+        } else {
+            EXPECT_EQ(frames[0].size, size);
+        }
+        EXPECT_EQ(frames[1], (Frame{1, c.judge2, kBlue, size}));
+        EXPECT_EQ(frames[2], (Frame{1, c.total, kBlue, c.tenths ? size : size * 0.8}));
+        EXPECT_EQ(Score()->font().pointSizeF(), size);  // put back after the show
+    }
+}
+
 TEST_F(DisplayTest, DuringTheShowTheWindowStaysButTheDisplayMayClose) {
     OpenDisplay();
     RecordShow();
