@@ -1,7 +1,8 @@
 #pragma once
 // The printout of a match history: the summary text as it stands in the window, then the grid as a
 // table of fixed-width text cells, each closed by "|", in "Courier New" 10 on the printer given, or
-// smaller where the widest line would pass the page's printable width.
+// smaller where the widest table line would pass the page's printable width. A summary line wider than
+// the page is wrapped onto further lines.
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ inline constexpr int HistoryPrintWidths[HistoryGridColumns] = {7, 11, 12, 4, 4, 
 // without surrounding blanks.
 std::vector<std::string> HistoryPrintLines(const std::vector<HistoryGridRow>& grid);
 
-// One document: the summary, then the table lines, in a font that fits the widest line to the page.
+// One document: the summary, then the table lines, in a font that fits the widest table line to the
+// page; summary lines wider than the page are broken at blanks where they have any.
 // A step that fails is passed over without a word, so without a usable printer nothing is printed
 // and nothing is reported.
 void PrintMatchHistory(platform::Printer& printer, const std::string& summary, const std::vector<HistoryGridRow>& grid);

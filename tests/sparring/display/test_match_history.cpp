@@ -312,6 +312,87 @@ TEST(MatchHistoryPrintout, APdfShowsEveryAwardedValue) {
         EXPECT_NE(onPaper.find("| " + std::to_string(awarded) + " |"), std::string::npos) << awarded;
 }
 
+// A summary line of numbered words ("w1 w2 w3 ..."), cut to the length given.
+std::string SummaryWords(std::size_t length) {
+    std::string line;
+    for (int i = 1; line.size() < length; ++i) line += (line.empty() ? "w" : " w") + std::to_string(i);
+    line.resize(length);
+    return line;
+}
+
+// The words of a text, split at blanks and line breaks.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (c != ' ' && c != '\r' && c != '\n') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Whatever the official types into the summary, the table prints at the size it has alone: a summary
+// line wider than the page is wrapped, at blanks where it has any, and every word of it is printed.
+TEST(MatchHistoryPrintout, ALongSummaryLineIsWrappedAndTheTableKeepsItsSize) {
+    const MatchHistoryDisplay d = TechnicalVotes();
+    const std::vector<std::string> table = HistoryPrintLines(d.Grid);
+    platform::RecordingPrinter alone;
+    PrintMatchHistory(alone, d.Summary, d.Grid);
+    const double tableSize = alone.Documents().at(0).Texts.back().FontSize;
+    const std::string lines[] = {SummaryWords(0),    SummaryWords(99),   SummaryWords(120), SummaryWords(300),
+                                 SummaryWords(1000), SummaryWords(3000), std::string(3000, 'x')};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line.size());
+        const std::string summary = d.Summary + CRLF + line + CRLF + "Checked by the table official.";
+        platform::RecordingPrinter printer;
+        PrintMatchHistory(printer, summary, d.Grid);
+        ASSERT_EQ(printer.Documents().size(), 1u);
+        const auto& doc = printer.Documents()[0];
+        ASSERT_GT(doc.TextLines.size(), table.size());
+        const auto tableStart = doc.TextLines.end() - static_cast<std::ptrdiff_t>(table.size());
+        EXPECT_EQ(std::vector<std::string>(tableStart, doc.TextLines.end()), table);
+        for (const auto& t : doc.Texts) {
+            EXPECT_EQ(t.FontSize, tableSize);
+            EXPECT_LE(t.X + printer.TextWidth(t.Text), printer.ScaleWidth()) << t.Text;
+        }
+        std::string printedSummary;
+        for (auto l = doc.TextLines.begin(); l != tableStart; ++l) printedSummary += *l + "\n";
+        if (line.find(' ') != std::string::npos) {
+            EXPECT_EQ(Words(printedSummary), Words(summary));
+        } else {
+            // A word wider than the page is broken, and none of its characters lost.
+            std::string joined;
+            for (const std::string& word : Words(printedSummary)) joined += word;
+            std::string expected;
+            for (const std::string& word : Words(summary)) expected += word;
+            EXPECT_EQ(joined, expected);
+        }
+    }
+}
+
+// On paper: a long summary line wraps onto the page, every word of it readable, beside the whole table.
+TEST(MatchHistoryPrintout, APdfShowsEveryWordOfALongSummaryLine) {
+    const MatchHistoryDisplay d = TechnicalVotes();
+    const std::string line = SummaryWords(1000);
+    platform::TestServices services;
+    const std::string path = services.ProgramFolder() + "/summary.pdf";
+    {
+        platform::QtPrinter pdf(path);
+        PrintMatchHistory(pdf, d.Summary + CRLF + line, d.Grid);
+    }
+    const std::string onPaper = OneBlankBetweenWords(PdfText(path));
+    ASSERT_FALSE(onPaper.empty());
+    const std::vector<std::string> printed = Words(onPaper);
+    for (const std::string& word : Words(line))
+        EXPECT_NE(std::find(printed.begin(), printed.end(), word), printed.end()) << word;
+    for (const std::string& tableLine : HistoryPrintLines(d.Grid))
+        EXPECT_NE(onPaper.find(OneBlankBetweenWords(tableLine)), std::string::npos) << tableLine;
+}
+
 // ---- The windows ---------------------------------------------------------------------------------
 
 class HistoryWindows : public ConsoleTest {
