@@ -1,17 +1,26 @@
 #pragma once
 // What the window test fixtures share: finding a control by object name, the visible windows of a kind,
-// the state of a tab control, and whether a label's text is cut at its edges.
+// the state of a tab control, whether a label's text is cut at its edges, and a close that arrives
+// while a handler waits in the event queue.
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/EventYield.h"
+#include "platform/QtEventYield.h"
 #include "platform/WidgetColours.h"
 
 // The control named `name` under `root`; a missing one fails the test.
@@ -49,4 +58,33 @@ inline bool TouchesEdge(QLabel* label) {
     for (int y = 0; y < shot.height(); ++y)
         if (shot.pixelColor(0, y) == text || shot.pixelColor(shot.width() - 1, y) == text) return true;
     return false;
+}
+
+// Runs `press` from a running event loop, as the official's clicks arrive, while every pass of `yield`
+// serves the real event queue. At the first pass `beforeClose` runs and the window system closes
+// `window` (its close box); Qt handles that close one level deeper than the waiting handler, as it
+// does for the official's. True when the window lived through every later pass of the handler.
+inline bool CloseDuringFirstYield(platform::ScriptedYield& yield, QWidget* window, const std::function<void()>& press,
+                                  const std::function<void()>& beforeClose = {}) {
+    const QPointer<QWidget> alive(window);
+    bool closed = false;
+    bool livedThrough = true;
+    yield.Step = [&] {
+        if (!closed) {
+            closed = true;
+            if (beforeClose) beforeClose();
+            QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+        }
+        platform::QtEventYield().Yield();
+        livedThrough = livedThrough && alive;
+    };
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        press();
+        loop.quit();
+    });
+    loop.exec();
+    yield.Step = nullptr;
+    EXPECT_TRUE(closed) << "the handler never waited";
+    return livedThrough;
 }

@@ -172,8 +172,10 @@ void frmBracket::ConnectHandlers() {
     connect(cmdClearAthleteList, &QPushButton::clicked, this, [this] { cmdClearAthleteList_Click(); });
     connect(msfgAthleteList, &platform::FlexGrid::Click, this, [this](int r, int c) { msfgAthleteList_Click(r, c); });
     connect(cmdBeginDivision, &QPushButton::clicked, this, [this] { cmdBeginDivision_Click(); });
-    connect(cboRoundView, &QComboBox::currentIndexChanged, this,
-            [this] { platform::RunGuarded([this] { cboRoundView_Click(); }); });
+    connect(cboRoundView, &QComboBox::currentIndexChanged, this, [this] {
+        const platform::CloseGuard::Running running(m_closeGuard);
+        platform::RunGuarded([this] { cboRoundView_Click(); });
+    });
     connect(cmdEndDivision, &QPushButton::clicked, this, [this] { cmdEndDivision_Click(); });
     connect(cmdAdvance, &QPushButton::clicked, this, [this] { cmdAdvance_Click(); });
     connect(msfgMain, &platform::FlexGrid::Click, this, [this](int r, int c) { msfgMain_Click(r, c); });
@@ -293,7 +295,10 @@ void frmBracket::msfgMain_Scroll() {
         display->SetTopRow(static_cast<std::int16_t>(msfgMain->TopRow()));
 }
 
-void frmBracket::ForceBracketUpdate() { UpdateBracketDisplay(); }
+void frmBracket::ForceBracketUpdate() {
+    const platform::CloseGuard::Running running(m_closeGuard);
+    UpdateBracketDisplay();
+}
 
 void frmBracket::HideSecondDisplay() { cmdSecondDisplay->setVisible(false); }
 
@@ -367,5 +372,5 @@ void frmBracket::closeEvent(QCloseEvent* event) {
             platform::services().dialogs->MsgBox("error " + std::to_string(e.Number()) + " : " + e.Description() +
                                                  " occurred.");
         });
-    event->accept();
+    m_closeGuard.Accept(event);
 }

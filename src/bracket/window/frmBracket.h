@@ -14,6 +14,7 @@
 
 #include "bracket/AthleteList.h"
 #include "bracket/BracketModel.h"
+#include "platform/CloseGuard.h"
 
 class QAction;
 class QComboBox;
@@ -161,6 +162,10 @@ private:
     std::string ModeFolder() const;
 
     bracket::BracketModel m_model;
+    // Every handler that waits in the event queue (the round views, the display copy, a reload, the
+    // winner buttons, the dialogs whose buttons do so) holds a Running of it: a close meanwhile deletes
+    // the window only after the handler.
+    platform::CloseGuard m_closeGuard{*this};
     bool m_blnDivisionEnded = true;
     bool m_blnBeginning = false;
     std::int16_t m_intWinnerFlashCount = 0;

@@ -78,6 +78,7 @@ frmBracketDisp1024_768::frmBracketDisp1024_768(QWidget* parent) : QWidget(parent
     timResizePush->setSingleShot(true);
     timResizePush->setInterval(kResizeSettleMs);
     connect(timResizePush, &QTimer::timeout, this, [this] {
+        const platform::CloseGuard::Running running(m_closeGuard);
         if (frmCaller) frmCaller->ForceBracketUpdate();
     });
 
@@ -137,24 +138,24 @@ void frmBracketDisp1024_768::RequestPush() {
 void frmBracketDisp1024_768::UpdateBracketGrid(platform::FlexGrid& msfgMainBracket) {
     m_pendingSource = &msfgMainBracket;
     if (m_blnCopying) return;  // the copy under way starts again from this grid when it ends
-    const QPointer<frmBracketDisp1024_768> self(this);
+    const platform::CloseGuard::Running running(m_closeGuard);
     m_blnCopying = true;
-    while (self && m_pendingSource) {
+    while (!m_closeGuard.ClosedWhileRunning() && m_pendingSource) {
         const QPointer<platform::FlexGrid> source = m_pendingSource;
         m_pendingSource = nullptr;
         CopyGrid(source);
     }
-    if (self) m_blnCopying = false;
+    m_blnCopying = false;
 }
 
 void frmBracketDisp1024_768::CopyGrid(const QPointer<platform::FlexGrid>& source) {
-    const QPointer<frmBracketDisp1024_768> self(this);
     Skip([this] { msfgMain->setVisible(false); });
     platform::services().yield->Yield();
     // Handlers that ran meanwhile may have closed the display or the window whose grid this is, or
     // pushed again (then the newer grid is copied next).
-    if (!self || !source || m_pendingSource) {
-        if (self) Skip([this] { msfgMain->setVisible(true); });
+    if (m_closeGuard.ClosedWhileRunning()) return;
+    if (!source || m_pendingSource) {
+        Skip([this] { msfgMain->setVisible(true); });
         return;
     }
     const platform::FlexGrid& from = *source;
@@ -216,7 +217,7 @@ QPlainTextEdit* frmBracketDisp1024_768::SideNameBox(int position) const {
 void frmBracketDisp1024_768::closeEvent(QCloseEvent* event) {
     timResizePush->stop();
     if (g_display == this) g_display = nullptr;  // the next use loads a new display
-    event->accept();
+    m_closeGuard.Accept(event);
     emit Closed();
 }
 

@@ -5,12 +5,14 @@
 // switches the tabs and fills the current-match page. The display's only call back is a request for a
 // fresh copy after the official has resized it.
 //
-// There is one display for the whole program (BracketDisplay()); closing it deletes it, and the next
-// use loads a new one. Bracket windows hold it through a guarded pointer and learn of its closing
-// through Closed(), so nothing ever reaches a display that is gone.
+// There is one display for the whole program (BracketDisplay()); closing it deletes it (once a copy
+// under way has stopped), and the next use loads a new one. Bracket windows hold it through a guarded
+// pointer and learn of its closing through Closed(), so nothing ever reaches a display that is gone.
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+
+#include "platform/CloseGuard.h"
 
 class QGroupBox;
 class QLabel;
@@ -68,6 +70,8 @@ private:
     void RequestPush();
 
     bool blnLoading = false;
+    // The grid copy yields to the event queue: a close meanwhile stops it and deletes the display after it.
+    platform::CloseGuard m_closeGuard{*this};
     bool m_blnCopying = false;
     QPointer<platform::FlexGrid> m_pendingSource;
 

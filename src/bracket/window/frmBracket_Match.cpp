@@ -34,6 +34,7 @@ QString NameLines(const bracket::BracketModel& model, int match, int position) {
 // ---- Opening a match from the grid ----------------------------------------------------------------------
 
 void frmBracket::msfgMain_Click(int row, int col) {
+    const platform::CloseGuard::Running running(m_closeGuard);
     platform::RunGuarded([this, row, col] {
         m_model.intCurrentMatch = 0;
         const int m = bracket::FindMatchAtCell(row, col);
@@ -149,6 +150,7 @@ void frmBracket::cmdBlueWinner_Click() { WinnerButton(1); }
 void frmBracket::cmdRedWinner_Click() { WinnerButton(2); }
 
 void frmBracket::WinnerButton(int position) {
+    const platform::CloseGuard::Running running(m_closeGuard);
     platform::RunGuarded([this, position] {
         RecordWinner(position);  // a refusal does not stop the steps below
         QTimer* timer = position == 1 ? timWinnerBlue : timWinnerRed;

@@ -76,6 +76,7 @@ void frmBracket::cmdClearAthleteList_Click() {
 
 void frmBracket::msfgAthleteList_Click(int row, int col) {
     (void)col;
+    const platform::CloseGuard::Running running(m_closeGuard);
     platform::RunGuarded([this, row] {
         // Only an athlete row opens the dialog; the header row never does.
         if (row < 1 || row > bracket::kListRows) return;
@@ -91,6 +92,7 @@ void frmBracket::msfgAthleteList_Click(int row, int col) {
 // ---- Division file -------------------------------------------------------------------------------------
 
 void frmBracket::cmdDivisionFileBrowse_Click() {
+    const platform::CloseGuard::Running running(m_closeGuard);
     platform::RunGuarded([this] {
         platform::FileDialogRequest request;
         request.StartFolder = ModeFolder();
@@ -122,6 +124,7 @@ void frmBracket::cmdBeginDivision_Click() {
     // A second press while the division is being generated (the round views yield to the event queue)
     // is ignored: the button stays disabled until the first press has finished.
     if (m_blnBeginning) return;
+    const platform::CloseGuard::Running running(m_closeGuard);
     m_blnBeginning = true;
     cmdBeginDivision->setEnabled(false);
     platform::RunGuarded([this] { BeginDivision(); });
@@ -156,6 +159,7 @@ void frmBracket::BeginDivision() {
 // ---- Reloading a bracket in progress ------------------------------------------------------------------
 
 void frmBracket::mnuReloadInProcess_Click() {
+    const platform::CloseGuard::Running running(m_closeGuard);
     platform::RunGuarded([this] { ReloadBracketInProcess(); });
 }
 

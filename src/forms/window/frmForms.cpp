@@ -298,7 +298,7 @@ void frmForms::closeEvent(QCloseEvent* event) {
         blnSecondDisplay = false;
     });
     modMain::blnFormsTech800x440 = false;
-    event->accept();
+    m_closeGuard.Accept(event);
 }
 
 void frmForms::mnuExit_Click() {

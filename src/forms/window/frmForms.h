@@ -17,6 +17,7 @@
 
 #include "forms/FormsDivision.h"
 #include "forms/FormsRules.h"
+#include "platform/CloseGuard.h"
 #include "platform/Dialogs.h"
 
 class QAction;
@@ -96,6 +97,10 @@ public:
     // ---- Tabs ----
     // Division in progress: only "Forms" enabled and selected; otherwise only "Rules Setup".
     void ShowDivisionTabs(bool blnDivisionRunning);
+
+    // Held (as a Running) by every handler that waits in the event queue: a close meanwhile deletes the
+    // window only after the handler.
+    platform::CloseGuard& HandlerCloseGuard() { return m_closeGuard; }
 
     // ---- Controls (object names as the design names them) ----
     QMenu* mnuFile = nullptr;
@@ -224,6 +229,7 @@ private:
     int m_intShowDepth = 0;
     std::array<bool, 3> m_showLocked{};  // cmdDisplay, cmdInitialize, cmdEndDivision before the show
     std::unique_ptr<frmFormsScoring> m_scoring;
+    platform::CloseGuard m_closeGuard{*this};
 };
 
 // The one scored-forms window of the run: loads it (running its start-up) when it is not open, shows

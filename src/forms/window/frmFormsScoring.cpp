@@ -83,7 +83,10 @@ void frmFormsScoring::ConnectHandlers() {
     frmForms& f = m_form;
     connect(f.cmdInitialize, &QPushButton::clicked, this, [this] { cmdInitialize_Click(); });
     connect(f.cmdEndDivision, &QPushButton::clicked, this, [this] { cmdEndDivision_Click(); });
-    connect(f.cmdRecord, &QPushButton::clicked, this, [this] { cmdRecord_Click(); });
+    connect(f.cmdRecord, &QPushButton::clicked, this, [this] {
+        const platform::CloseGuard::Running running(m_form.HandlerCloseGuard());
+        cmdRecord_Click();
+    });
     connect(f.msfgResults, &platform::FlexGrid::Click, this, [this](int row, int) { msfgResults_Click(row); });
     // A check box's handling runs whenever its value changes, also when the program sets it.
     connect(f.chkRerunTies, &QCheckBox::toggled, this, [this] { chkRerunTies_Click(); });

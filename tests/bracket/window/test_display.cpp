@@ -171,6 +171,19 @@ TEST_F(BracketDisplayTest, AClosedDisplayClearsItsOpenersFlagAndIsNeverPushedTo)
     EXPECT_TRUE(GridIsEmpty(DisplayGrid(fresh)));
 }
 
+TEST_F(BracketDisplayTest, ADisplayClosedDuringACopyStopsItAndGoesAfterIt) {
+    QPointer<frmBracketDisp1024_768> display = ShowDisplay();
+    NumberedAthletes(4);
+    Begin();
+    const long yields = services.yield.Passes;
+    EXPECT_TRUE(CloseDuringFirstYield(services.yield, display, [this] { window->ForceBracketUpdate(); }))
+        << "deleted while it copied";
+    EXPECT_EQ(services.yield.Passes - yields, 1);  // the copy stopped at the close
+    EXPECT_FALSE(window->blnDisplayShown);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(display.isNull());
+}
+
 TEST_F(BracketDisplayTest, PressingDisplayJudgeMonitorAgainReopensTheDisplayEmpty) {
     NumberedAthletes(4);
     Begin();

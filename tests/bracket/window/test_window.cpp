@@ -123,6 +123,43 @@ TEST_F(BracketWindowTest, ASparringBracketTellsItsConsoleWhenItCloses) {
     EXPECT_EQ(closed, 1);
 }
 
+// The official closes the window (opened to be deleted on close, as the launcher and the console open
+// it) while one of its handlers waits in the event queue, where the window may be closed: during Begin
+// Division's round views, and during "Blue Winner" after a reload. The handler finishes on a window
+// that is still there, the window goes once it is done, and the progress file it wrote is whole.
+TEST_F(BracketWindowTest, AWindowClosedWhileItsHandlerWaitsGoesOnceTheHandlerIsDone) {
+    const auto closeWhileWaiting = [this](const std::function<void()>& press) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        const QPointer<frmBracket> closing = window;
+        EXPECT_TRUE(CloseDuringFirstYield(services.yield, window, press)) << "deleted while its handler ran";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closing.isNull()) << "still open once its handler was done";
+    };
+    const std::string path = ProgressPath("21_Closed_Progress.imp");
+
+    NumberedAthletes(5);
+    FillSetup("21", "Closed", "Standard BYE System", "Single Elimination");
+    closeWhileWaiting([this] { Begin(); });
+    const std::vector<std::string> begun = platform::ReadLines(path);
+    ASSERT_EQ(begun.size(), 151u);
+    EXPECT_EQ(begun[6], "\"MainPlayers=5\"");
+
+    window = OpenWindow();
+    services.dialogs.TypeNext(path);
+    Find<QAction>("mnuReloadInProcess")->trigger();
+    EXPECT_TRUE(TakeMessages().empty());
+    const int m = window->Bracket().NextMatchToCall();
+    ASSERT_NE(m, 0);
+    WithMatch(m, [](frmBracketMatch& d) { Press(d, "cmdStartMatch"); });
+    ASSERT_EQ(TabState(Tabs()), "2/2");
+    QPushButton* blue = Find<QPushButton>("cmdBlueWinner", Find<QGroupBox>("frameBlue"));
+    closeWhileWaiting([blue] { blue->click(); });
+    const std::vector<std::string> decided = platform::ReadLines(path);
+    ASSERT_EQ(decided.size(), 151u);
+    EXPECT_NE(decided[static_cast<std::size_t>(71 + m - 1)].find("|Complete|"), std::string::npos) << m;
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 }  // namespace
 
 namespace {

@@ -288,6 +288,28 @@ TEST_F(FormsScoringTest, AfterAScoreShowTheNextDivisionStarts) {
     for (const std::string& m : TakeMessages()) EXPECT_EQ(m, "Are you sure you want to end the division?");
 }
 
+// The window is closed while Record waits in the event queue (the division has ended meanwhile, so it
+// may close): Record finishes on a window that is still there and saves the score, and the window goes
+// once it is done.
+TEST_F(FormsScoringTest, ClosedWhileRecordWaitsTheWindowGoesOnceTheScoreIsSaved) {
+    AddCompetitors({"Ann", "Ben"});
+    Button("cmdInitialize")->click();
+    for (int k = 1; k <= 5; ++k) Box(("txtJudge" + std::to_string(k)).c_str())->setText("9.0");
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<frmForms> closing = window;
+    QPushButton* record = Button("cmdRecord");
+    EXPECT_TRUE(CloseDuringFirstYield(services.yield, window, [record] { record->click(); },
+                                      [this] { division.blnDivisionEnded = true; }))
+        << "deleted while Record ran";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull()) << "still open once Record was done";
+    const forms::HistoryContent saved =
+        forms::ReadHistoryFile(services.ProgramFolder() + "/formshistory/" + division.strFormsHistoryFile);
+    EXPECT_EQ(saved.intCompetitorCount, 2);
+    EXPECT_EQ(saved.results[1][forms::colTotal], "27");
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(FormsScoringTest, ASecondRerunTakesOnlyTheRowsStillTied) {
     AddCompetitors({"Ann", "Ben", "Cal", "Dee", "Eve"});
     Button("cmdInitialize")->click();
