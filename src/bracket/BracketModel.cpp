@@ -99,7 +99,8 @@ void BracketModel::CopyPosition(int fromMatch, int fromPosition, int toMatch, in
 
 // ------------------------------------------------------------------------------------- begin division
 
-std::string BracketModel::BeginDivision(const AthleteList& list, const platform::DateTimeValue& now) {
+std::string BracketModel::BeginDivision(const AthleteList& list, const platform::DateTimeValue& now,
+                                        const std::function<void(std::int32_t)>& layOutForAthletes) {
     intMainPlayers = 0;
     if (TrimBlanks(Details.strDivisionNumber).empty()) Details.strDivisionNumber = platform::FileStamp(now);
     ResetAthleteArray();
@@ -131,6 +132,7 @@ std::string BracketModel::BeginDivision(const AthleteList& list, const platform:
         }
     }
 
+    if (layOutForAthletes) layOutForAthletes(intMainPlayers);
     intVisibleCols = 15;
     const std::string& seeding = Details.strBracketSeedingType;
     if (seeding == kSeedingStandard || seeding == kSeedingByesInserted) {

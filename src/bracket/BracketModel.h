@@ -85,9 +85,12 @@ public:
     // Begin Division's bracket generation from the athlete list: a blank division number becomes the
     // time stamp; the athletes are copied (only rows with an ID, first or last name, in list order, into
     // rows 1 to N), checked for duplicates, seeded, placed into their matches, given byes, marked ready
-    // and the byes advanced; the places are computed. Returns the refusal message ("No athletes!", the
-    // duplicate message, "Please select a Bracket Seeding Type") or an empty text when the bracket runs.
-    std::string BeginDivision(const AthleteList& list, const platform::DateTimeValue& now);
+    // and the byes advanced; the places are computed. Once the athletes have passed the duplicate check,
+    // and before the seeding (which may still refuse), `layOutForAthletes` receives N: the window lays its
+    // grid out for that many athletes there. Returns the refusal message ("No athletes!", the duplicate
+    // message, "Please select a Bracket Seeding Type") or an empty text when the bracket runs.
+    std::string BeginDivision(const AthleteList& list, const platform::DateTimeValue& now,
+                              const std::function<void(std::int32_t)>& layOutForAthletes = {});
 
     // Seeding of rows 1 to intMainPlayers. Each returns "Bracketing only supports up to 64 athletes."
     // (nothing placed) for a count outside 1 to 64, else an empty text.

@@ -27,8 +27,10 @@ void frmBracket::ResetMainBracket() {
 }
 
 void frmBracket::SetMainVisibility(std::int32_t lngAthletes) {
-    SyncDetails();
-    const bracket::MainGridView view = bracket::MainVisibility(lngAthletes, m_model.Details.strBracketEliminationType);
+    // Only the elimination type is read, as it stands now: the other setup boxes may lag behind the
+    // model while Begin Division runs (the time stamp of a blank division number).
+    const bracket::MainGridView view =
+        bracket::MainVisibility(lngAthletes, platform::layout::Text(cboBracketEliminationType));
     m_model.intVisibleCols = view.intVisibleCols;
     ResetMainBracket();
     for (int c = 0; c < bracket::kGridCols; ++c)

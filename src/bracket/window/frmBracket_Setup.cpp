@@ -134,7 +134,8 @@ void frmBracket::cmdBeginDivision_Click() {
 
 void frmBracket::BeginDivision() {
     SyncDetails();
-    const std::string refusal = m_model.BeginDivision(AthleteListFromGrid(), platform::services().dateTime->Now());
+    const std::string refusal = m_model.BeginDivision(AthleteListFromGrid(), platform::services().dateTime->Now(),
+                                                      [this](std::int32_t n) { SetMainVisibility(n); });
     // A blank division number has received its time stamp, whatever follows.
     SetCaption(txtDivisionNumber, m_model.Details.strDivisionNumber);
     if (!refusal.empty()) {

@@ -96,20 +96,31 @@ TEST_F(BracketWindowTest, FullAndPartBracketsUnderBothSeedings) {
 }
 
 TEST_F(BracketWindowTest, RefusalsLeaveTheSetupTabForCorrection) {
+    const std::vector<Athlete> five = {{"1", "A", "B", "", "", ""},
+                                       {"2", "C", "D", "", "", ""},
+                                       {"3", "E", "F", "", "", ""},
+                                       {"4", "G", "H", "", "", ""},
+                                       {"5", "I", "J", "", "", ""}};
     struct Case {
         const char* what;
         std::vector<Athlete> athletes;
         const char* seeding;
         std::string message;
+        // The grid as the refusal leaves it: its visible columns and whether the repechage rows show.
+        const char* columns;
+        bool repechageShown;
     };
     const Case cases[] = {
-        {"only ranks and schools", {{"", "", "", "1st Dan", "Acme", "TX"}}, "Standard BYE System", "No athletes!"},
+        {"only ranks and schools", {{"", "", "", "1st Dan", "Acme", "TX"}}, "Standard BYE System", "No athletes!",
+         "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14", true},
         {"rows 2 and 3 alike",
          {{"1", "A", "B", "", "", ""}, {"2", "C", "D", "", "", ""}, {"2", "C", "D", "", "Other", ""}, {"2", "C", "D", "", "", ""}},
          "Standard BYE System",
          "There are duplicate athletes.  Please ensure that each athlete is uniguely identified.  \r\n\r\n"
-         "Athletes 2 and 3 are the same. "},
-        {"no seeding type", {{"1", "A", "B", "", "", ""}}, "", "Please select a Bracket Seeding Type"},
+         "Athletes 2 and 3 are the same. ",
+         "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14", true},
+        // Refused only after the grid has been laid out for the five athletes under single elimination.
+        {"no seeding type", five, "", "Please select a Bracket Seeding Type", "3,4,5,6,7,8,9,10,11", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,8 +128,11 @@ TEST_F(BracketWindowTest, RefusalsLeaveTheSetupTabForCorrection) {
         for (const Athlete& a : c.athletes) window->AddToAthleteGrid(a.id, a.first, a.last, a.rank, a.school, a.location);
         Combo("cboBracketSeedingType")->setCurrentText(c.seeding);
         if (!*c.seeding) Combo("cboBracketSeedingType")->setCurrentIndex(-1);
+        Combo("cboBracketEliminationType")->setCurrentText("Single Elimination");
         Begin();
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(VisibleColumns(Main()), c.columns);
+        EXPECT_EQ(Main()->RowHeight(70) > 0, c.repechageShown);
         EXPECT_EQ(TabState(Tabs()), "0/0");
         EXPECT_TRUE(window->blnDivisionEnded());
         EXPECT_TRUE(Find<QAction>("mnuBracket")->isEnabled());
