@@ -31,8 +31,8 @@ public:
     // The window's closing accepts its close through this: while a handler runs, the deletion that
     // goes with the close waits until the last running handler has finished.
     void Accept(QCloseEvent* event);
-    // A close was accepted while a handler ran: the window is closed and waits to be deleted, so a
-    // handler may stop early.
+    // A close was accepted while a handler ran and the window, deleted on close, waits for its
+    // deletion: a handler may stop early.
     bool ClosedWhileRunning() const { return m_blnDeletePending; }
 
 private:
