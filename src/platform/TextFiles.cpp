@@ -321,21 +321,31 @@ constexpr const char* kProfileExtension = ".txt";
 bool EndsWithProfileExtension(const std::string& name) {
     return name.size() >= 4 && name.compare(name.size() - 4, 4, kProfileExtension) == 0;
 }
-// True when the name, a final ".txt" aside, holds nothing but dots and blanks (or nothing at all).
-bool OnlyDotsAndBlanks(const std::string& name) {
-    const std::size_t stem = EndsWithProfileExtension(name) ? name.size() - 4 : name.size();
-    return name.find_first_not_of(". ") >= stem;
+bool HoldsControlCharacter(const std::string& name) {
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 32 || u == 127;
+    });
+}
+bool NamesAFileOfTheFolder(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 }  // namespace
 
 std::string ProfileFileName(const std::string& typedName, bool sanitize) {
-    if (OnlyDotsAndBlanks(typedName)) throw RuntimeError(errBadFileNameOrNumber);
-    std::string name = sanitize ? SanitizeFileNamePart(typedName) : typedName;
+    std::string name = TrimBlanks(typedName);
+    if (name.empty() || name.front() == '.' || HoldsControlCharacter(name))
+        throw RuntimeError(errBadFileNameOrNumber);
+    if (sanitize) name = SanitizeFileNamePart(name);
+    else if (name.find_first_of(":\\") != std::string::npos || !NamesAFileOfTheFolder(name))
+        throw RuntimeError(errBadFileNameOrNumber);
     if (!EndsWithProfileExtension(name)) name += kProfileExtension;
-    name = BoundedFileName({{name.substr(0, name.size() - 4), true}, {kProfileExtension, false}});
-    // A long name shortened down to its leading dots and blanks is no better.
-    if (OnlyDotsAndBlanks(name)) throw RuntimeError(errBadFileNameOrNumber);
-    return name;
+    return BoundedFileName({{name.substr(0, name.size() - 4), true}, {kProfileExtension, false}});
+}
+
+std::string ListedProfilePath(const std::string& folder, const std::string& listedName) {
+    if (!NamesAFileOfTheFolder(listedName)) throw RuntimeError(errBadFileNameOrNumber);
+    return JoinPath(folder, listedName);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& relative) {

@@ -36,14 +36,21 @@ struct FileNamePart {
     bool outside = false;  // outside text, which may be shortened
 };
 std::string BoundedFileName(const std::vector<FileNamePart>& parts);
-// The file name of a profile from the name typed in its save dialog (without its folder): ".txt"
-// appended unless the name already ends in exactly ".txt", and the name before it shortened by
-// BoundedFileName, so the profile and its temporary file fit the file system. A name that is nothing
-// but dots and blanks, a final ".txt" aside (".", "..", ". ."), would name the folder itself or a
-// hidden file that no profile list shows: it is refused with RuntimeError 52 "Bad file name or
-// number" before anything is written. sanitize: the name is also made safe by SanitizeFileNamePart
-// (after that check, which sees the name as typed).
+// The file name of a profile from the name typed in its save dialog (without its folder). The name is
+// trimmed of blanks first, as every load trims the list's entry. A name that is then empty, starts
+// with a dot (the folder itself, or a hidden file that no profile list shows) or holds a control
+// character is refused with RuntimeError 52 "Bad file name or number" before anything is written.
+// sanitize: the name is then made safe by SanitizeFileNamePart; otherwise a name holding ":" or "\"
+// (drive and folder separators in the paths a save dialog may return) is refused the same way.
+// ".txt" is appended unless the name already ends in exactly ".txt", and the name before it is
+// shortened by BoundedFileName, so the profile and its temporary file fit the file system. Whatever
+// name this gives, the profile list shows and ListedProfilePath opens.
 std::string ProfileFileName(const std::string& typedName, bool sanitize = false);
+// The path of a profile that its list showed: the folder joined with the name as listed. A listed
+// name is a file of the folder whatever it holds (a name put there by hand may hold characters that
+// no save writes); a name that can be no file of the folder (empty, "." or "..", or holding a "/")
+// is refused with RuntimeError 52 before anything is opened.
+std::string ListedProfilePath(const std::string& folder, const std::string& listedName);
 // Renames a file over another atomically (the target is replaced). Throws RuntimeError 75 on failure.
 void RenameFile(const std::string& from, const std::string& to);
 void DeleteFileIfExists(const std::string& path);

@@ -242,14 +242,18 @@ TEST(FileNames, TypedProfileNamesBecomeBoundedTextFileNamesOrAreRefused) {
         {"v1..2", false, "v1..2.txt"},
         {"v1..2", true, "v1__2.txt"},
         {"Kids: 8", true, "Kids_ 8.txt"},
-        {" .x", false, " .x.txt"},
+        {" x ", false, "x.txt"},
+        {"a\\b", true, "a_b.txt"},
+        {"Kids: 8", false, ""}, {"a\\b", false, ""},
         {std::string(300, 'k'), false, std::string(244, 'k') + ".txt"},
         {std::string(300, 'k') + ".txt", false, std::string(244, 'k') + ".txt"},
         {twoByte, false, twoByte.substr(0, 244) + ".txt"},
-        // Nothing but dots and blanks would name the folder or a hidden file no list shows.
+        // Trimmed, a name that is empty or starts with a dot would name the folder or a hidden file no
+        // list shows; control characters are refused too, and the separators unless made safe.
         {".", false, ""}, {"..", false, ""}, {"..", true, ""}, {". .", true, ""}, {" .", false, ""},
-        {"   ", false, ""}, {".txt", false, ""}, {"..txt", false, ""},
-        {std::string(260, '.') + "x", false, ""},  // shortened to its dots
+        {"   ", false, ""}, {".txt", false, ""}, {"..txt", false, ""}, {" .x", false, ""}, {".x", true, ""},
+        {"a\nb", true, ""}, {"\x7f", false, ""},
+        {std::string(260, '.') + "x", false, ""},  // however long
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed + (c.sanitize ? " (made safe)" : ""));

@@ -164,12 +164,7 @@ void frmForms::ApplySettings() {
 void frmForms::LoadFormsSetupProfiles(const std::string& strFilename) {
     // The whole file is read and checked before any field changes: a missing, unreadable or broken
     // profile leaves the rules as they were.
-    // A listed name is a file of the folder and is opened as it is; only a name that could reach
-    // outside the folder is made safe.
-    const bool outside =
-        strFilename.find_first_of("/\\") != std::string::npos || strFilename == "." || strFilename == "..";
-    const std::string name = outside ? platform::SanitizeFileNamePart(strFilename) : strFilename;
-    const std::string path = platform::ProgramPath("FormsProfiles/" + name);
+    const std::string path = platform::ListedProfilePath(platform::ProgramPath("FormsProfiles"), strFilename);
     const forms::ProfileItems items = forms::ParseFormsProfile(platform::ReadWholeFile(path));
     RuleChanged([&] { forms::ApplyFormsProfile(items, m_rules); });
 }

@@ -259,14 +259,8 @@ void frmOSMatch::LoadCustomSparringSettings(const std::string& /*strOrganization
 }
 
 void frmOSMatch::LoadSparringSetupProfiles(const std::string& /*strOrganization*/, const std::string& strFilename) {
-    // A profile name comes from the list, but other callers may pass anything: it must name a file
-    // inside the profiles folder. Dots inside a name ("v1..2.txt") are part of a listed file's name.
-    if (strFilename.empty() || strFilename == "." || strFilename == ".." ||
-        strFilename.find('/') != std::string::npos || strFilename.find('\\') != std::string::npos ||
-        strFilename.find(':') != std::string::npos)
-        throw platform::RuntimeError(platform::errBadFileNameOrNumber);
-
-    judges::SequentialItemReader reader(platform::ReadWholeFile(platform::ProgramPath("SparringProfiles/" + strFilename)));
+    judges::SequentialItemReader reader(platform::ReadWholeFile(
+        platform::ListedProfilePath(platform::ProgramPath("SparringProfiles"), strFilename)));
     const auto fields = SparringProfileFields(*this);
     while (!reader.AtEnd()) {
         const std::string key = reader.Next();
@@ -305,9 +299,9 @@ void frmOSMatch::cmdSaveSparringProfile_Click() {
         platform::FileDialogRequest request;
         request.StartFolder = platform::ProgramPath("SparringProfiles");
         const std::string chosen = Dialogs().SaveFile(request);
-        const auto slash = chosen.find_last_of("/\\");
+        if (chosen.empty()) return;  // cancelled
+        const auto slash = chosen.rfind('/');
         const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-        if (Trim(chosen.substr(nameStart)).empty()) return;
         const std::string name = platform::ProfileFileName(chosen.substr(nameStart));
         const std::string path = chosen.substr(0, nameStart) + name;
 

@@ -22,11 +22,6 @@ constexpr const char* kFolder = "ASCII_Profiles";
 
 // "J1B1" for the box "txtJ1B1".
 std::string ProfileKey(const KeyBox& box) { return std::string(box.name).substr(3); }
-
-bool NamesAFileInFolder(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
 }  // namespace
 
 std::string ASCIIProfileBytes(const std::array<std::string, 40>& boxTexts) {
@@ -60,7 +55,7 @@ std::string ProfileNameInFolder(const std::string& chosenPath, const std::string
     const QString path = QString::fromStdString(chosenPath);
     const QFileInfo chosen(path);
     const std::string name = chosen.fileName().toStdString();
-    if (!NamesAFileInFolder(name)) return {};
+    if (name.empty()) return {};
     // A bare name stands for a file in the folder; a path must end in the folder itself.
     if (!path.contains('/')) return name;
     const QString chosenFolder = QDir::cleanPath(QFileInfo(chosen.absolutePath()).absoluteFilePath());
@@ -80,13 +75,9 @@ void KeyboardProfiles::FillASCIIProfileList() {
 }
 
 void KeyboardProfiles::LoadASCIIProfile(const std::string& strName) {
-    // The name is a file the list found in the folder and is taken as it is ("v1..2.txt" included);
-    // only what could never be a file of the folder is refused.
-    if (strName.empty() || strName.find('/') != std::string::npos || strName == "." || strName == "..")
-        throw platform::RuntimeError(platform::errBadFileNameOrNumber);
     // Read and checked whole first: a broken file leaves the boxes and the key map as they were.
-    const ASCIIProfile profile =
-        ParseASCIIProfile(platform::ReadWholeFile(platform::ProgramPath(std::string(kFolder) + "/" + strName)));
+    const std::string path = platform::ListedProfilePath(platform::ProgramPath(kFolder), strName);
+    const ASCIIProfile profile = ParseASCIIProfile(platform::ReadWholeFile(path));
     if (profile.blnHasItems) {
         for (QLineEdit* box : m_keyBoxes) box->setText("");
         for (std::size_t i = 0; i < m_keyBoxes.size(); ++i)
@@ -111,7 +102,7 @@ void KeyboardProfiles::cmdSaveASCIIProfile_Click() {
         request.StartFolder = folder;
         const std::string chosen = platform::services().dialogs->SaveFile(request);
         if (chosen.empty()) return;
-        // Profiles stay in their folder: a name that would climb out of it is refused.
+        // Profiles stay in their folder: a path that leaves it is refused.
         const std::string typed = ProfileNameInFolder(chosen, folder);
         if (typed.empty()) throw platform::RuntimeError(platform::errBadFileNameOrNumber);
         const std::string name = platform::ProfileFileName(typed);

@@ -29,7 +29,7 @@ struct ASCIIProfile {
 ASCIIProfile ParseASCIIProfile(const std::string& content);
 
 // A name chosen in the save dialog, checked to stay inside the profiles folder: the bare file name
-// or an empty text when the path leaves the folder or the name holds a separator or "..".
+// (as typed; platform::ProfileFileName checks it) or an empty text when the path leaves the folder.
 std::string ProfileNameInFolder(const std::string& chosenPath, const std::string& folder);
 
 class KeyboardProfiles {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include "forms/FormsTestUtil.h"
+#include "TypedProfileNames.h"
 
 namespace {
 const char* const kStandardReadFailure = "Error 53 : File not found occurred.";
@@ -202,6 +203,30 @@ TEST_F(SetupTab, ProfileSaveShortensALongNameAndRefusesANameOfDotsAndBlanks) {
     }
     EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_EQ(Combo("cboSettings")->count(), 1);
+}
+
+TEST_F(SetupTab, ATypedProfileNameIsSavedListedAndAppliedBackOrRefused) {
+    const std::string folder = services.ProgramFolder() + "/FormsProfiles/";
+    int minimum = 0;
+    for (const TypedProfileName& n : TypedProfileNames()) {
+        SCOPED_TRACE(n.typed);
+        const QStringList before = AllFilesIn(folder);
+        Box("txtMinScore")->setText(QString::number(++minimum));
+        services.dialogs.TypeNext(folder + n.typed);
+        Button("cmdSaveFormsProfile")->click();
+        if (n.savedMadeSafe.empty()) {
+            EXPECT_EQ(TakeMessages(), std::vector<std::string>{kBadFileName});
+            EXPECT_EQ(AllFilesIn(folder), before);
+            continue;
+        }
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Profile saved as " + folder + n.savedMadeSafe});
+        EXPECT_EQ(Entry("cboSettings"), n.savedMadeSafe);
+        Box("txtMinScore")->setText("7");
+        Button("cmdApply")->click();
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_EQ(Text("txtMinScore"), std::to_string(minimum));
+        EXPECT_EQ(Str(Find<QLabel>("lblSettingMsg")->text()), "Options are set to profile " + n.savedMadeSafe);
+    }
 }
 
 TEST_F(SetupTab, ApplyingAProfile) {

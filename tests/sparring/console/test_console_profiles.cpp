@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "TypedProfileNames.h"
 #include "platform/RuntimeError.h"
 
 namespace {
@@ -185,7 +186,7 @@ TEST_F(ProfileTest, ApplyWithAnEmptyListDoesNothing) {
 
 TEST_F(ProfileTest, AProfileNameCannotLeaveTheProfilesFolder) {
     platform::AtomicWriteFile(platform::ProgramPath("outside.txt"), "\"Rest:\",\"40\"\r\n");
-    for (const char* name : {"../outside.txt", "..\\outside.txt", "sub/x.txt", "C:x.txt", "..", "."}) {
+    for (const char* name : {"../outside.txt", "sub/x.txt", "..", ".", ""}) {
         try {
             console->LoadSparringSetupProfiles("", name);
             ADD_FAILURE() << name;
@@ -196,14 +197,39 @@ TEST_F(ProfileTest, AProfileNameCannotLeaveTheProfilesFolder) {
     EXPECT_EQ(Str(Box("txtRest")->text()), "30");
 }
 
-TEST_F(ProfileTest, AListedProfileWithDotsInItsNameIsApplied) {
-    WriteProfile("v1..2.txt", "\"Rest:\",\"40\"\r\n");
-    TearDown();
-    SetUp();
-    Combo("cboSparrinigRules")->setCurrentText("v1..2.txt");
-    Apply();
-    EXPECT_TRUE(TakeMessages().empty());
-    EXPECT_EQ(Str(Box("txtRest")->text()), "40");
+TEST_F(ProfileTest, AListedProfileIsAppliedWhateverItsNameHolds) {
+    // Names put into the folder by hand may hold characters that no save writes.
+    int rest = 40;
+    for (const char* name : {"v1..2.txt", "Kids: 8.txt", "a\\b.txt"}) {
+        SCOPED_TRACE(name);
+        WriteProfile(name, "\"Rest:\",\"" + std::to_string(++rest) + "\"\r\n");
+        Apply();
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_EQ(Str(Box("txtRest")->text()), std::to_string(rest));
+    }
+}
+
+TEST_F(ProfileTest, ATypedNameIsSavedListedAndAppliedBackOrRefused) {
+    int rest = 40;
+    for (const TypedProfileName& n : TypedProfileNames()) {
+        SCOPED_TRACE(n.typed);
+        const QStringList before = AllFilesIn(ProfilePath(""));
+        Type(Box("txtRest"), std::to_string(++rest));
+        services.dialogs.TypeNext(ProfilePath(n.typed));
+        Button("cmdSaveSparringProfile")->click();
+        if (n.saved.empty()) {
+            EXPECT_EQ(TakeMessages(), std::vector<std::string>{kBadFileName});
+            EXPECT_EQ(AllFilesIn(ProfilePath("")), before);
+            continue;
+        }
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Sparring profile saved as " + ProfilePath(n.saved)});
+        EXPECT_EQ(Str(Combo("cboSparrinigRules")->currentText()), n.saved);
+        Type(Box("txtRest"), "30");
+        Apply();
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_EQ(Str(Box("txtRest")->text()), std::to_string(rest));
+        EXPECT_EQ(Str(Label("lblSettingMsg")->text()), "Options are set to profile " + n.saved);
+    }
 }
 
 TEST_F(ProfileTest, TheListHoldsTheTextFilesOfTheProfilesFolder) {

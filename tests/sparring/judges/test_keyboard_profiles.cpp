@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include "TypedProfileNames.h"
+
 namespace {
 
 class KeyboardProfilesTest : public KeyboardSetupTest {
@@ -118,8 +120,7 @@ TEST_F(KeyboardProfilesTest, ABrokenProfileChangesNothingAndChoosingOneEndsACali
 TEST_F(KeyboardProfilesTest, TheSaveDialogStaysInTheProfilesFolder) {
     const std::string refused = "Error 52 : Bad file name or number occurred.";
     for (const std::string& chosen :
-         {platform::ProgramPath("matchhistory/Elsewhere"), ProfilePath("../Up"), ProfilePath("a..b"),
-          std::string("..\\Up")}) {
+         {platform::ProgramPath("matchhistory/Elsewhere"), ProfilePath("../Up"), std::string("..\\Up")}) {
         SCOPED_TRACE(chosen);
         SaveAs(chosen);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{refused});
@@ -152,6 +153,28 @@ TEST_F(KeyboardProfilesTest, ALongNameIsShortenedAndANameOfDotsAndBlanksIsRefuse
     }
     const QDir folder(QString::fromStdString(ProfilePath("")));
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(KeyboardProfilesTest, ATypedNameIsSavedListedAndLoadedBackOrRefused) {
+    char key = 'A';
+    for (const TypedProfileName& n : TypedProfileNames()) {
+        SCOPED_TRACE(n.typed);
+        const QStringList before = AllFilesIn(ProfilePath(""));
+        Box("txtJ1B1")->setText(QString(QChar(++key)));
+        SaveAs(ProfilePath(n.typed));
+        if (n.saved.empty()) {
+            EXPECT_EQ(TakeMessages(), std::vector<std::string>{kBadFileName});
+            EXPECT_EQ(AllFilesIn(ProfilePath("")), before);
+            continue;
+        }
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Profile saved as " + ProfilePath(n.saved)});
+        EXPECT_EQ(Str(Combo("cboLoadASCIIProfile")->currentText()), n.saved);
+        Box("txtJ1B1")->setText("a");
+        ChooseProfile(n.saved);
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_EQ(BoxText("txtJ1B1"), std::string(1, key));
+        EXPECT_EQ(Code(key), 'a');
+    }
 }
 
 TEST_F(KeyboardProfilesTest, AListedProfileLoadsWhateverDotsItsNameHolds) {
