@@ -105,7 +105,6 @@ void frmOSMatch::BuildControllerSetupTab() {
                 const char side = s == 0 ? 'B' : 'R';
                 const QString name = QString("txtJ%1%2%3").arg(j + 1).arg(side).arg(values[r]);
                 auto* box = TextBox(f, name, "", 600 + s * 480, top, 375, 375);
-                box->setMaxLength(1);
                 box->setAlignment(Qt::AlignCenter);
                 box->setReadOnly(true);
                 // The box's slot in the visiting order B1 B2 B3 B4 BT R1 R2 R3 R4 RT.

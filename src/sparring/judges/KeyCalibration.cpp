@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QValidator>
 
 #include "platform/FormLayout.h"
 #include "platform/Guard.h"
@@ -13,6 +14,16 @@ namespace judges {
 using platform::layout::Caption;
 using platform::layout::SetCaption;
 
+namespace {
+// A key box takes one typed character; a value the program puts there (a loaded profile's) stays
+// whole. A validator judges only what is typed or pasted, never the text the program sets.
+class OneTypedCharacter final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*pos*/) const override { return input.size() <= 1 ? Acceptable : Invalid; }
+};
+}  // namespace
+
 KeyCalibration::KeyCalibration(QObject* focusParent, QPushButton* cmdCalibrateAll,
                                const std::array<QPushButton*, 4>& cmdRecalAsc,
                                const std::array<QLineEdit*, 40>& keyBoxes)
@@ -20,7 +31,10 @@ KeyCalibration::KeyCalibration(QObject* focusParent, QPushButton* cmdCalibrateAl
     auto* watcher = new platform::layout::FocusWatcher(focusParent, [this](QWidget* w, QEvent::Type type) {
         if (type == QEvent::FocusIn) KeyBox_GotFocus(static_cast<QLineEdit*>(w));
     });
-    for (QLineEdit* box : m_keyBoxes) box->installEventFilter(watcher);
+    for (QLineEdit* box : m_keyBoxes) {
+        box->installEventFilter(watcher);
+        box->setValidator(new OneTypedCharacter(box));
+    }
 }
 
 QLineEdit* KeyCalibration::Box(int judge, int slot) const {

@@ -1,5 +1,6 @@
 // Keyboard profiles: the saved bytes, loading (exact keys, later pairs win, an empty file, a broken
-// one), the list, the save dialog kept inside ASCII_Profiles, and saving in the middle of a calibration.
+// one, values of several characters), the list, the save dialog kept inside ASCII_Profiles, the
+// typed names every save takes or refuses, and saving in the middle of a calibration.
 #include "KeyboardSetupFixture.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ TEST_F(KeyboardProfilesTest, LoadingTakesExactKeysOnlyAndTheLaterPairWins) {
     ChooseKeyboard();
     ChooseProfile("Mixed.txt");
     EXPECT_TRUE(services.dialogs.Calls().empty());
-    EXPECT_EQ(AllBoxes(), "km___a" + std::string(34, '_'));
+    EXPECT_EQ(AllBoxes(), "km___ab" + std::string(34, '_'));
     const struct { char key; char code; } map[] = {{'k', 'a'}, {'m', 'b'}, {'a', 'd'}, {'b', 0}, {'c', 0}, {'<', 0}, {'g', 0}};
     for (const auto& m : map) {
         SCOPED_TRACE(std::string(1, m.key));
@@ -92,6 +93,32 @@ TEST_F(KeyboardProfilesTest, LoadingTakesExactKeysOnlyAndTheLaterPairWins) {
     ChooseProfile("Empty.txt");
     EXPECT_EQ(BoxText("txtJ1B1"), "k");
     EXPECT_EQ(Code('w'), 'c');
+}
+
+TEST_F(KeyboardProfilesTest, ALoadedValueStaysWholeWhileTheOfficialTypesOneCharacter) {
+    WriteProfile("Long.txt", "\"J1B1:\",\"ab\"\r\n\"J1B2:\",\" xyz \"\r\n");
+    ChooseKeyboard();
+    ChooseProfile("Long.txt");
+    EXPECT_EQ(BoxText("txtJ1B1"), "ab");
+    EXPECT_EQ(BoxText("txtJ1B2"), "xyz");
+    const struct { char key; char code; } map[] = {{'a', 'a'}, {'x', 'b'}, {'b', 0}, {'y', 0}};
+    for (const auto& m : map) {
+        SCOPED_TRACE(std::string(1, m.key));
+        EXPECT_EQ(Code(m.key), m.code);
+    }
+    SaveAs(ProfilePath("Again"));
+    EXPECT_EQ(platform::ReadWholeFile(ProfilePath("Again.txt")), "\"J1B1:\",\"ab\"\r\n\"J1B2:\",\"xyz\"\r\n");
+    EXPECT_EQ(BoxText("txtJ1B1"), "ab");
+
+    // Typed into a box, a second key is refused; the focus selects the character, so a key replaces it.
+    Button("cmdRecalAscA")->click();
+    Press("txtJ1B1", "Q");
+    QKeyEvent second(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "W");
+    QApplication::sendEvent(Box("txtJ1B1"), &second);
+    EXPECT_EQ(BoxText("txtJ1B1"), "Q");
+    Press("txtJ1B2", "S");
+    Press("txtJ1B1", "R");
+    EXPECT_EQ(BoxText("txtJ1B1") + BoxText("txtJ1B2"), "RS");
 }
 
 TEST_F(KeyboardProfilesTest, ABrokenProfileChangesNothingAndChoosingOneEndsACalibration) {
