@@ -1,7 +1,6 @@
 #include "FormsDivision.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/Conversions.h"
 #include "platform/TextFiles.h"
@@ -70,9 +69,7 @@ std::string StandingsTotal(const std::string& strTotal, bool tenths) {
     const double scale = tenths ? 10.0 : 100.0;
     // Halves away from zero on the decimal value as written (27.25 -> 27.3), not on its binary image.
     const double scaled = std::round(std::fabs(*value) * scale * (1.0 + 1e-12));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, scaled / scale);
-    std::string s = buf;
+    std::string s = platform::FixedText(scaled / scale, decimals);
     if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);  // "##" prints no leading zero
     if (*value < 0 && scaled != 0) s.insert(0, "-");
     return s;

@@ -1,7 +1,6 @@
 #include "FormsScoring.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
@@ -18,9 +17,7 @@ std::string FixedDecimals(double value, int decimals) {
     std::string text = GeneralNumberText(value);
     if (text.find_first_of("eE") != std::string::npos) {
         // Beyond the plain form: the value is far outside any score, so the binary rounding will do.
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-        return buf;
+        return platform::FixedText(value, decimals);
     }
     bool negative = false;
     if (!text.empty() && text[0] == '-') {

@@ -131,4 +131,11 @@ std::string NumberText(double value) {
     return std::string(buf, result.ptr);
 }
 
+std::string FixedText(double value, int decimals) {
+    char buf[400];  // the largest double has 309 digits before the point
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) return {};
+    return std::string(buf, result.ptr);
+}
+
 }  // namespace platform

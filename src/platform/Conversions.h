@@ -27,4 +27,7 @@ std::int32_t CLng(double value);
 // The shortest text of a number as the classic Str/CStr writes it ("2", "0.5", "-1.5").
 std::string NumberText(double value);
 
+// A number with a fixed count of decimals, rounded to nearest ("27.40", "0.5", "130" with none).
+std::string FixedText(double value, int decimals);
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "forms/FormsDivision.h"
 #include "forms/FormsRules.h"
+#include "platform/CommaDecimalLocale.h"
 #include "platform/RuntimeError.h"
 
 using namespace forms;
@@ -55,7 +56,9 @@ TEST(FormsDivision, BlankingLeavesRowZeroAndColumnZero) {
     EXPECT_EQ(d.strPreRerunResults[100][colDeduction], "");
 }
 
-TEST(FormsDivision, StandingsText) {
+namespace {
+
+void CheckStandingsText() {
     FormsDivision d;
     d.strResults[1][colPlace] = "1";
     d.strResults[1][colName] = " X ";
@@ -80,6 +83,15 @@ TEST(FormsDivision, StandingsText) {
         SCOPED_TRACE(c.total);
         EXPECT_EQ(StandingsTotal(c.total, c.tenths), c.shown);
     }
+}
+
+}  // namespace
+
+TEST(FormsDivision, StandingsText) {
+    CheckStandingsText();
+    SCOPED_TRACE("under a comma-decimal locale");
+    const CommaDecimalLocale german;
+    CheckStandingsText();
 }
 
 TEST(FormsRules, DefaultsAndCouplings) {

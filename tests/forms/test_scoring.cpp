@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/FormsScoring.h"
+#include "platform/CommaDecimalLocale.h"
 #include "platform/RuntimeError.h"
 
 using namespace forms;
@@ -179,11 +180,18 @@ TEST(FormsScoring, FixedDecimalsRoundsTheNumberAsWritten) {
     const Case cases[] = {{27, 1, "27.0"},       {26.999999999999996, 1, "27.0"}, {8.85, 1, "8.9"},
                           {8.85, 2, "8.85"},     {9.95, 1, "10.0"},               {0.05, 1, "0.1"},
                           {-0.04, 1, "0.0"},     {-1.25, 1, "-1.3"},              {0, 2, "0.00"},
-                          {27.05, 1, "27.1"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(FixedDecimals(c.value, c.decimals), c.text);
-    }
+                          {27.05, 1, "27.1"},    {0.00001, 2, "0.00"},
+                          {1e20, 2, "100000000000000000000.00"}};
+    const auto check = [&cases] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            EXPECT_EQ(FixedDecimals(c.value, c.decimals), c.text);
+        }
+    };
+    check();
+    SCOPED_TRACE("under a comma-decimal locale");
+    const CommaDecimalLocale german;
+    check();
 }
 
 TEST(FormsScoring, ClosestToTheMeanCellShowsTheDecimalSpreadHalvesToEven) {

@@ -77,6 +77,10 @@ TEST(Conversions, APeriodWhateverTheUsersLocale) {
     EXPECT_EQ(ErrorOf([] { CDbl(std::string("1,5")); }), errTypeMismatch);
     EXPECT_EQ(NumberText(-0.5), "-0.5");
     EXPECT_EQ(NumberText(1.25), "1.25");
+    struct Fixed { double value; int decimals; const char* text; };
+    const Fixed fixed[] = {{27.4, 2, "27.40"}, {0.5, 1, "0.5"}, {-1.25, 2, "-1.25"}, {0.00001, 2, "0.00"},
+                           {129.6, 0, "130"},  {1e20, 1, "100000000000000000000.0"}};
+    for (const auto& f : fixed) EXPECT_EQ(FixedText(f.value, f.decimals), f.text) << f.value;
 }
 
 TEST(Conversions, ANumberBeyondTheRangeOfADoubleIsAnOverflow) {

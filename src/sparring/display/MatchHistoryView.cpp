@@ -1,7 +1,6 @@
 #include "MatchHistoryView.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Conversions.h"
@@ -49,9 +48,7 @@ std::string ClockText(double value) {
     // Rounded as a double: a value from a hand-edited file may lie far beyond any whole-number type.
     const double n = std::round(value);
     if (!std::isfinite(n)) return "";
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(n));
-    std::string digits = buffer;
+    std::string digits = platform::FixedText(std::fabs(n), 0);
     while (digits.size() < 3) digits.insert(digits.begin(), '0');
     digits.insert(digits.size() - 2, ":");
     return (n < 0 ? "-" : "") + digits;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "PdfText.h"
+#include "platform/CommaDecimalLocale.h"
 #include "platform/FlexGrid.h"
 #include "platform/Services.h"
 #include "sparring/console/ConsoleFixture.h"
@@ -114,6 +115,9 @@ TEST(MatchHistoryView, ClockValuesShowMinutesAndSeconds) {
         {130, "1:30"}, {5, "0:05"}, {0, "0:00"}, {1000, "10:00"}, {129.6, "1:30"}, {-5, "-0:05"},
         {1e20, "1000000000000000000:00"}, {-1e19, "-100000000000000000:00"},
     };
+    for (const auto& [value, text] : cases) EXPECT_EQ(ClockText(value), text) << value;
+    SCOPED_TRACE("under a comma-decimal locale");
+    const CommaDecimalLocale german;
     for (const auto& [value, text] : cases) EXPECT_EQ(ClockText(value), text) << value;
 }
 
