@@ -76,8 +76,12 @@ std::string ProgressFileText(const BracketModel& model) {
     auto records = [&line](const char* key, const auto& table) {
         using Table = std::decay_t<decltype(table)>;
         for (int row = 1; row <= Table::RowCount; ++row) {
-            std::string body = key + std::to_string(row);
-            for (int c = 1; c <= Table::ColCount; ++c) body += "|" + ProgressFileValue(table.Get(row, c));
+            std::string body = key;
+            body += std::to_string(row);
+            for (int c = 1; c <= Table::ColCount; ++c) {
+                body += '|';
+                body += ProgressFileValue(table.Get(row, c));
+            }
             line(body);
         }
     };

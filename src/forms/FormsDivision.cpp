@@ -71,7 +71,7 @@ std::string StandingsTotal(const std::string& strTotal, bool tenths) {
     const double scaled = std::round(std::fabs(*value) * scale * (1.0 + 1e-12));
     std::string s = platform::FixedText(scaled / scale, decimals);
     if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);  // "##" prints no leading zero
-    if (*value < 0 && scaled != 0) s.insert(0, "-");
+    if (*value < 0 && scaled != 0) s.insert(0, 1, '-');
     return s;
 }
 

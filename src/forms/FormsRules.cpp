@@ -89,11 +89,11 @@ void FormsRules::SetTB3(const std::string& entry) {
 std::string ValidateSettingValue(std::string& text) {
     std::string message;
     if (!platform::IsNumeric(text)) {
-        text = "0";
+        text = '0';
         message = kMsgValueNumeric;
     }
     if (platform::CDbl(text) < 0) {
-        text = "0";
+        text = '0';
         message = kMsgValuePositive;
     }
     return message;

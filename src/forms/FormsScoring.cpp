@@ -41,7 +41,10 @@ std::string FixedDecimals(double value, int decimals) {
         else digits.insert(digits.begin(), '1');
     }
     std::string out = digits.substr(0, digits.size() - decimals);
-    if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
+    if (decimals > 0) {
+        out += '.';
+        out += digits.substr(digits.size() - decimals);
+    }
     if (negative && digits.find_first_not_of('0') != std::string::npos) out.insert(out.begin(), '-');
     return out;
 }

@@ -14,8 +14,10 @@ namespace bracket_test {
 // Athletes 1..n with ID "<k>", first name "F<k>", last name "L<k>".
 inline bracket::AthleteList NumberedAthletes(int n) {
     bracket::AthleteList list;
-    for (int k = 1; k <= n; ++k)
-        list.AddToAthleteGrid(std::to_string(k), "F" + std::to_string(k), "L" + std::to_string(k), "", "", "");
+    for (int k = 1; k <= n; ++k) {
+        const std::string id = std::to_string(k);
+        list.AddToAthleteGrid(id, "F" + id, "L" + id, "", "", "");
+    }
     return list;
 }
 

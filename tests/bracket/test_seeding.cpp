@@ -28,8 +28,8 @@ AthleteList Schools(const std::vector<std::pair<std::string, std::string>>& rows
     AthleteList list;
     int k = 0;
     for (const auto& [location, school] : rows) {
-        ++k;
-        list.AddToAthleteGrid(std::to_string(k), "F" + std::to_string(k), "L" + std::to_string(k), "", school, location);
+        const std::string id = std::to_string(++k);
+        list.AddToAthleteGrid(id, "F" + id, "L" + id, "", school, location);
     }
     return list;
 }

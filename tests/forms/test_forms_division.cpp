@@ -36,7 +36,10 @@ TEST(FormsDivision, CompetitorListAddUpdateClear) {
 
 TEST(FormsDivision, FullListAddsNothing) {
     FormsDivision d;
-    for (int i = 1; i <= kMaxCompetitors; ++i) EXPECT_TRUE(d.AddCompetitorToList("C" + std::to_string(i)));
+    for (int i = 1; i <= kMaxCompetitors; ++i) {
+        const std::string number = std::to_string(i);
+        EXPECT_TRUE(d.AddCompetitorToList("C" + number));
+    }
     EXPECT_FALSE(d.AddCompetitorToList("One too many"));
     EXPECT_EQ(d.ListedCompetitors(), 100);
     EXPECT_EQ(d.strCompetitorList[100][1], "C100");

@@ -32,7 +32,7 @@ TEST(FormsHistoryFile, BytesAfterOneScore) {
     r[colJudge1] = "8.8";
     r[colJudge1 + 1] = "9.1";
     r[colJudge1 + 2] = "9.0";
-    r[colTotal] = "9";
+    r[colTotal] = '9';
     r[colTieBreaker1] = "17.8";
     r[colDeduction] = ".2";
     const std::string expected =
@@ -57,7 +57,7 @@ TEST(FormsHistoryFile, ListsEndAtTheFirstEmptyNameButSpacesCount) {
     Division d({"A", "  ", "B"});
     d.competitors[2][1] = "  ";
     d.competitors[3][1] = "";  // slot 4 after an empty one is not written
-    d.competitors[4][1] = "D";
+    d.competitors[4][1] = 'D';
     d.results[3][colName] = "";
     const std::string bytes = HistoryFileBytes(d.competitors, d.results);
     EXPECT_EQ(bytes,

@@ -74,7 +74,7 @@ TEST(FormsRanking, TieBreakerPasses) {
 TEST(FormsRanking, RerunRanksOnlyTheTiedGroups) {
     // Places 1, 2, 2, 4 before the rerun; the rows of place 2 rescored 26.8 and 27.1.
     ResultsTable t = Table({{"1", "A", "27.5"}, {"2", "B", "26.8"}, {"2", "C", "27.1"}, {"4", "D", "28"}});
-    t[2][colRerunPlace] = t[3][colRerunPlace] = "2";
+    t[2][colRerunPlace] = t[3][colRerunPlace] = '2';
     EXPECT_EQ(Rank(t, 4, true), "A:1 C:2 B:3 D:4");
     EXPECT_EQ(t[2][colRerunPlace], "2");
     EXPECT_EQ(t[3][colRerunPlace], "2");

@@ -93,7 +93,7 @@ TEST(FormsReruns, RevertWithoutBackupGivesTheTiedPlacesBack) {
 TEST(FormsReruns, AFullDivisionHasNoUnscoredRow) {
     ResultsTable t{};
     for (int r = 1; r <= kMaxCompetitors; ++r) {
-        t[r][colName] = "N";
+        t[r][colName] = 'N';
         t[r][colJudge1] = "9.0";
     }
     EXPECT_EQ(FirstUnscoredRow(t), 101);
@@ -105,7 +105,7 @@ TEST(FormsReruns, AFurtherRerunMarksOnlyItsOwnRows) {
     // After a first rerun of 1, 2, 2, 4, 4: rows 2 and 3 still tied, rows 4 and 5 settled on 4 and 5.
     ResultsTable results =
         Table({{"1", "A", "27"}, {"2", "B", "24"}, {"2", "C", "24"}, {"4", "D", "22.5"}, {"5", "E", "21"}});
-    for (int r = 2; r <= 5; ++r) results[r][colRerunPlace] = r < 4 ? "2" : "4";
+    for (int r = 2; r <= 5; ++r) results[r][colRerunPlace] = r < 4 ? '2' : '4';
     ASSERT_TRUE(ClearTiedRows(results));
     EXPECT_EQ(Cleared(results), "23");
     EXPECT_EQ(results[2][colRerunPlace], "2");

@@ -88,7 +88,7 @@ TEST(FormsScoring, RowWriteKeepsUnusedJudgesAndClearsOldKeys) {
     row[colTieBreaker1] = "35.1";
     row[colTieBreaker2] = "44";
     row[colDeduction] = ".2";
-    row[colRerunPlace] = "2";
+    row[colRerunPlace] = '2';
     std::string step;
     // Closest to the Mean with a spread of 10 gives a key of exactly 0.
     const ScoreResult r =

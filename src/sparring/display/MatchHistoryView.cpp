@@ -50,7 +50,7 @@ std::string ClockText(double value) {
     if (!std::isfinite(n)) return "";
     std::string digits = platform::FixedText(std::fabs(n), 0);
     while (digits.size() < 3) digits.insert(digits.begin(), '0');
-    digits.insert(digits.size() - 2, ":");
+    digits.insert(digits.size() - 2, 1, ':');
     return (n < 0 ? "-" : "") + digits;
 }
 

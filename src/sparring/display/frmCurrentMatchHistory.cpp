@@ -37,7 +37,11 @@ void frmCurrentMatchHistory::Form_Load() {
     platform::RunReporting(
         [this] {
             // The console's technique values with "0" in front, so an empty box counts 0.
-            const auto value = [](const std::string& text) { return platform::CDbl("0" + platform::TrimBlanks(text)); };
+            const auto value = [](const std::string& text) {
+                std::string number = "0";
+                number += platform::TrimBlanks(text);
+                return platform::CDbl(number);
+            };
             display::MatchHistoryValues v;
             v.PunchValue = value(strPunchValue);
             v.BodyKickValue = value(strBodyKickValue);

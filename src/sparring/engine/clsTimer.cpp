@@ -126,7 +126,7 @@ bool clsTimer::TimeRemaining() {
         if (minutes < -32768.0 || minutes > 32767.0) throw platform::RuntimeError(platform::errOverflow);
         const double seconds = std::floor((ms - minutes * 60000.0) / 1000.0);
         std::string secondsText = std::to_string(static_cast<int>(seconds));
-        if (secondsText.size() < 2) secondsText.insert(0, "0");
+        if (secondsText.size() < 2) secondsText.insert(0, 1, '0');
         m_displayTimeRemaining = std::to_string(static_cast<int>(minutes)) + ":" + secondsText;
         return true;
     });

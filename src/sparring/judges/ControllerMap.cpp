@@ -94,7 +94,8 @@ std::optional<std::int16_t> ControllerMap::Lookup(const std::string& inputCode) 
 
 void ControllerMap::LoadBuiltIn(int judge) {
     if (judge < 1 || judge > 4) return;
-    const std::string prefix = "C" + std::to_string(judge);
+    std::string prefix = "C";
+    prefix += std::to_string(judge);
     for (int row = 1; row <= 11; ++row) {
         const BuiltInRow& r = kBuiltIn[row - 1];
         SetRow(row, prefix + r.code, std::to_string(LabelFunctionCode(r.label, judge)));
@@ -118,7 +119,8 @@ void ControllerMap::LoadControllerProfile(int judge, const std::string& productG
         return;
     }
     platform::SequentialItemReader reader(platform::ReadWholeFile(path));
-    const std::string prefix = "C" + std::to_string(judge);
+    std::string prefix = "C";
+    prefix += std::to_string(judge);
     int row = 0;
     while (row < Rows && !reader.AtEnd()) {
         const std::string label = reader.Next();

@@ -5,14 +5,25 @@
 
 namespace judges {
 
-std::string ButtonCode(int slot, int button) { return "C" + std::to_string(slot) + "B" + std::to_string(button); }
+namespace {
 
-std::string AxisCode(int slot, int axis, bool above) {
-    return "C" + std::to_string(slot) + "A" + std::to_string(axis) + (above ? "G" : "L");
+// "C", the controller's slot, the kind of input and its number: the start of every input code.
+std::string SlotInputCode(int slot, char kind, int number) {
+    std::string code = "C";
+    code += std::to_string(slot);
+    code += kind;
+    code += std::to_string(number);
+    return code;
 }
 
+}  // namespace
+
+std::string ButtonCode(int slot, int button) { return SlotInputCode(slot, 'B', button); }
+
+std::string AxisCode(int slot, int axis, bool above) { return SlotInputCode(slot, 'A', axis) + (above ? "G" : "L"); }
+
 std::string HatCode(int slot, int hat, std::int32_t hundredths) {
-    return "C" + std::to_string(slot) + "H" + std::to_string(hat) + std::to_string(hundredths);
+    return SlotInputCode(slot, 'H', hat) + std::to_string(hundredths);
 }
 
 void JudgeDevice::ResetPositions() {

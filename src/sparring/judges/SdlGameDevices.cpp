@@ -186,7 +186,8 @@ std::vector<SdlGameDevices::Attached> SdlGameDevices::Scan() {
         if (!phys.empty()) key = "phys:" + phys;
         else if (path) key = std::string("path:") + path;
         else key = std::string("name:") + (name ? name : "");
-        key += "|" + ProductGuidFor(vendor, product);
+        key += '|';
+        key += ProductGuidFor(vendor, product);
         list.push_back({i, {{}, ProductGuidFor(vendor, product), name ? name : ""}, key});
         connected.push_back({SDL_JoystickGetDeviceInstanceID(i), key});
     }

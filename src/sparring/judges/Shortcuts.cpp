@@ -35,7 +35,9 @@ std::string ShortcutFileBytes(const std::array<std::string, 12>& actions) {
         if (TrimBlanks(actions[i]).empty()) continue;
         std::string action = actions[i];
         std::replace(action.begin(), action.end(), '"', '\'');
-        bytes += platform::QuotedItemsLine({"F" + std::to_string(i + 1), action});
+        std::string key = "F";
+        key += std::to_string(i + 1);
+        bytes += platform::QuotedItemsLine({key, action});
         bytes += platform::CRLF;
     }
     return bytes;

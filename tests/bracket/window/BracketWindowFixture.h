@@ -121,8 +121,10 @@ protected:
 
     // Athletes 1..n ("k", "Fk", "Lk"), put into the list as a division file would.
     void NumberedAthletes(int n) {
-        for (int k = 1; k <= n; ++k)
-            window->AddToAthleteGrid(std::to_string(k), "F" + std::to_string(k), "L" + std::to_string(k), "", "", "");
+        for (int k = 1; k <= n; ++k) {
+            const std::string id = std::to_string(k);
+            window->AddToAthleteGrid(id, "F" + id, "L" + id, "", "", "");
+        }
     }
 
     void FillSetup(const std::string& number, const std::string& name, const std::string& seeding,

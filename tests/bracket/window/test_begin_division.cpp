@@ -6,8 +6,11 @@ namespace {
 
 std::string VisibleColumns(platform::FlexGrid* grid) {
     std::string cols;
-    for (int c = 0; c < grid->Cols(); ++c)
-        if (grid->ColWidth(c) > 0) cols += (cols.empty() ? "" : ",") + std::to_string(c);
+    for (int c = 0; c < grid->Cols(); ++c) {
+        if (grid->ColWidth(c) <= 0) continue;
+        if (!cols.empty()) cols += ',';
+        cols += std::to_string(c);
+    }
     return cols;
 }
 

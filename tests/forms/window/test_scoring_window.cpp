@@ -67,7 +67,10 @@ protected:
     }
     std::string Row(int r) const {
         std::string out;
-        for (int c = 0; c < Results()->Cols(); ++c) out += (c ? "|" : "") + Results()->TextMatrix(r, c);
+        for (int c = 0; c < Results()->Cols(); ++c) {
+            if (c) out += '|';
+            out += Results()->TextMatrix(r, c);
+        }
         return out;
     }
 };
@@ -547,7 +550,8 @@ TEST_F(FormsScoringTest, ClosestToTheMeanShowsTheSpread) {
     const char* shown[] = {"0.5", "0.2", "", "2", "0.4", "2.4", "2.6", "0", "6.6"};
     const int n = static_cast<int>(std::size(stored));
     for (int i = 0; i < n; ++i) {
-        division.strResults[i + 1][forms::colName] = "N" + std::to_string(i);
+        const std::string number = std::to_string(i);
+        division.strResults[i + 1][forms::colName] = "N" + number;
         division.strResults[i + 1][forms::colTieBreaker1] = stored[i];
     }
     window->DisplayResultsList();

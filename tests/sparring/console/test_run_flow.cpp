@@ -337,7 +337,7 @@ protected:
         RunConsole::SetUp();
         MatchSetup s;
         s.bestOf3 = true;
-        s.rounds = "3";
+        s.rounds = '3';
         StartMatch(s);
     }
 };

@@ -25,8 +25,8 @@ protected:
 
 TEST_F(RealTimeConsole, AOneSecondMatchRunsOutOnTheRealClockWithAPressInTheMiddle) {
     MatchSetup setup;
-    setup.rounds = "1";
-    setup.duration = "1";
+    setup.rounds = '1';
+    setup.duration = '1';
     StartMatch(setup);
 
     bool pressedWhileRunning = false;
@@ -80,8 +80,8 @@ TEST_F(RealTimeConsole, TwoJudgesPadsScoreWhileTheClockRuns) {
     console->txtNumberOfJudges->setText("2");
     console->txtJudgesToConfirm->setText("2");
     MatchSetup setup;
-    setup.rounds = "1";
-    setup.duration = "1";
+    setup.rounds = '1';
+    setup.duration = '1';
     StartMatch(setup);
 
     // Both judges press Blue 1 (button 7 in the built-in map) in the middle of the round.

@@ -45,7 +45,7 @@ MatchKeySources Sources() {
     s.HandlePenalties = "Deduct Points from Player Score";
     s.BestOf3 = false;
     s.PunchValue = "1";
-    s.BodyKickValue = "2";
+    s.BodyKickValue = '2';
     s.HeadKickValue = "3";
     return s;
 }

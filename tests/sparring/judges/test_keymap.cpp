@@ -50,8 +50,8 @@ TEST(KeyMap, OtherKeySetsEmptyTheMapAndKeepTheBoxes) {
 TEST(KeyMap, BuildTakesTheFirstCharacterAndTheLowerRowWins) {
     KeyMap map;
     auto texts = BoxTexts();
-    texts[static_cast<std::size_t>(Index("txtJ1B4"))] = "q";   // row 25
-    texts[static_cast<std::size_t>(Index("txtJ2BT"))] = "q";   // row 35
+    texts[static_cast<std::size_t>(Index("txtJ1B4"))] = 'q';   // row 25
+    texts[static_cast<std::size_t>(Index("txtJ2BT"))] = 'q';   // row 35
     texts[static_cast<std::size_t>(Index("txtJ1B1"))] = "zw";  // longer text: its first character
     texts[static_cast<std::size_t>(Index("txtJ1B2"))] = " k";  // a blank first: the blank is the key
     texts[static_cast<std::size_t>(Index("txtJ1B3"))] = "  ";  // blanks only: the row stays empty
