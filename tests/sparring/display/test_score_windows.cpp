@@ -2,6 +2,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "platform/Conversions.h"
 #include "sparring/console/ConsoleFixture.h"
 #include "sparring/console/RunFixture.h"
@@ -44,6 +48,23 @@ protected:
     void DisplayNow() {
         Check("chkDispMonitor")->setChecked(true);
         Button("cmdDispMonitor")->click();
+    }
+    // Refreshes the window with these scores and no judge scoring; true when the refresh sent the
+    // smaller score font.
+    bool RefreshScores(display::ScoreWindow& w, double blue, double red) const {
+        display::SecondDisplayRefresh refresh;
+        display::SecondDisplayValues v;
+        v.BlueScore = blue;
+        v.RedScore = red;
+        v.JudgeScoring = "Do not display judge scoring";
+        bool sent = false;
+        refresh.Run(w, v, *console->objOSScore, sent);
+        return sent;
+    }
+    // Every display layout, made anew.
+    static std::vector<std::function<display::ScoreWindow*()>> Layouts() {
+        return {[] { return new frmOSDisp1024_768; }, [] { return new frmOSDisp800_600; },
+                [] { return new frmOSDisp640_480; }};
     }
 };
 
@@ -335,10 +356,7 @@ TEST_F(ScoreWindows, TheLargeLayoutShowsBarsRoundsWonAndTheRoundWinner) {
 // The audience reads the scores from across the hall: no digit of a score may be cut off at the
 // label's edges, at the normal size or at the smaller size taken once a score passes 99.
 TEST_F(ScoreWindows, EveryScoreFitsItsLabelWhole) {
-    const std::function<display::ScoreWindow*()> makers[] = {[] { return new frmOSDisp1024_768; },
-                                                             [] { return new frmOSDisp800_600; },
-                                                             [] { return new frmOSDisp640_480; }};
-    for (const auto& make : makers) {
+    for (const auto& make : Layouts()) {
         std::unique_ptr<display::ScoreWindow> w(make());
         SCOPED_TRACE(w->objectName().toStdString());
         w->show();
@@ -368,14 +386,7 @@ TEST_F(ScoreWindows, AScoreTooWideForItsLabelTakesTheSmallerFont) {
         SCOPED_TRACE(std::to_string(c.blue) + " to " + std::to_string(c.red));
         frmOSDisp1024_768 w;
         w.show();
-        display::SecondDisplayRefresh refresh;
-        display::SecondDisplayValues v;
-        v.BlueScore = c.blue;
-        v.RedScore = c.red;
-        v.JudgeScoring = "Do not display judge scoring";
-        bool sent = false;
-        refresh.Run(w, v, *console->objOSScore, sent);
-        EXPECT_EQ(sent, c.smaller);
+        EXPECT_EQ(RefreshScores(w, c.blue, c.red), c.smaller);
         for (QLabel* score : {w.lblBlueScore, w.lblRedScore}) {
             EXPECT_EQ(score->font().pointSizeF(), c.smaller ? 200 : 280);
             EXPECT_FALSE(TouchesEdge(score)) << Cap(score);
@@ -386,26 +397,16 @@ TEST_F(ScoreWindows, AScoreTooWideForItsLabelTakesTheSmallerFont) {
 // A score reads "-100" after 100 one-point removals, and up to "199" past 99: even the smaller score
 // font is too wide for those, so they are shown smaller still, whole. A score that fits keeps its size.
 TEST_F(ScoreWindows, ScoresTooWideForTheSmallerFontShowWholeOnEveryLayout) {
-    const std::function<display::ScoreWindow*()> makers[] = {[] { return new frmOSDisp1024_768; },
-                                                             [] { return new frmOSDisp800_600; },
-                                                             [] { return new frmOSDisp640_480; }};
     struct Case {
         double score;
         bool large;  // keeps the layout's normal size
     } cases[] = {{99, true}, {-100, false}, {199, false}};
-    for (const auto& make : makers) {
+    for (const auto& make : Layouts()) {
         for (const Case& c : cases) {
             std::unique_ptr<display::ScoreWindow> w(make());
             SCOPED_TRACE(w->objectName().toStdString() + " " + std::to_string(c.score));
             w->show();
-            display::SecondDisplayRefresh refresh;
-            display::SecondDisplayValues v;
-            v.BlueScore = c.score;
-            v.RedScore = c.score;
-            v.JudgeScoring = "Do not display judge scoring";
-            bool sent = false;
-            refresh.Run(*w, v, *console->objOSScore, sent);
-            EXPECT_EQ(sent, !c.large);
+            EXPECT_EQ(RefreshScores(*w, c.score, c.score), !c.large);
             for (QLabel* score : {w->lblBlueScore, w->lblRedScore}) {
                 const double size = score->font().pointSizeF();
                 if (c.large) {
