@@ -19,16 +19,16 @@ const platform::PrintColor kYellow{255, 255, 0};
 // Drops the last character (a whole UTF-8 sequence).
 void DropLast(std::string& text) {
     while (!text.empty()) {
-        const auto c = static_cast<unsigned char>(text.back());
+        const char c = text.back();
         text.pop_back();
-        if ((c & 0xC0) != 0x80) return;
+        if (!platform::IsUtf8Continuation(c)) return;
     }
 }
 
 // Drops the first character (a whole UTF-8 sequence).
 void DropFirst(std::string& text) {
     std::size_t n = text.empty() ? 0 : 1;
-    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+    while (n < text.size() && platform::IsUtf8Continuation(text[n])) ++n;
     text.erase(0, n);
 }
 

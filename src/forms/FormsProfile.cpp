@@ -1,7 +1,6 @@
 #include "FormsProfile.h"
 
 #include <QString>
-#include <algorithm>
 
 #include "platform/RuntimeError.h"
 #include "platform/TextFiles.h"
@@ -9,12 +8,6 @@
 namespace forms {
 
 namespace {
-
-// A double quote inside a value would end the quoted value early for the reader: it is written as "'".
-std::string Line(const std::string& key, std::string value) {
-    std::replace(value.begin(), value.end(), '"', '\'');
-    return platform::QuotedItemsLine({key, value}) + platform::CRLF;
-}
 
 const char* Ticked(bool on) { return on ? "Checked" : "Unchecked"; }
 
@@ -38,16 +31,16 @@ std::string FormsProfileText(const FormsRules& r) {
     std::string text;
     auto optional = [&text](const char* key, const std::string& value) {
         const std::string v = platform::TrimBlanks(value);
-        if (!v.empty()) text += Line(key, v);
+        if (!v.empty()) text += platform::QuotedKeyLine(key, v);
     };
     optional("Judges:", r.strJudges);
     optional("MinimumPoints:", r.strMinScore);
     optional("MaximumPoints:", r.strMaxScore);
-    text += Line("RemoveLow:", Ticked(r.blnRemoveLow));
-    text += Line("RemoveHigh:", Ticked(r.blnRemoveHigh));
+    text += platform::QuotedKeyLine("RemoveLow:", Ticked(r.blnRemoveLow));
+    text += platform::QuotedKeyLine("RemoveHigh:", Ticked(r.blnRemoveHigh));
     optional("RestartDeduction:", r.strDeduction);
-    text += Line("ScoreTenths:", Ticked(r.blnTenths));
-    text += Line("ScoreHundredths:", Ticked(r.blnHundredths));
+    text += platform::QuotedKeyLine("ScoreTenths:", Ticked(r.blnTenths));
+    text += platform::QuotedKeyLine("ScoreHundredths:", Ticked(r.blnHundredths));
     optional("TieBreaker1:", r.strTB1);
     optional("TieBreaker2:", r.strTB2);
     optional("TieBreaker3:", r.strTB3);

@@ -9,6 +9,7 @@
 
 #include "FormLayout.h"
 #include "RuntimeError.h"
+#include "TextFiles.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ namespace {
 
 std::size_t CharacterCount(const std::string& text) {
     std::size_t n = 0;
-    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
+    for (const char c : text) n += !IsUtf8Continuation(c);
     return n;
 }
 

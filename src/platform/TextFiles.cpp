@@ -169,6 +169,13 @@ std::string QuotedItemsLine(const std::vector<std::string>& items) {
     return line;
 }
 
+std::string QuotedKeyLine(const std::string& key, std::string value) {
+    std::replace(value.begin(), value.end(), '"', '\'');
+    std::string line = QuotedItemsLine({key, value});
+    line += CRLF;
+    return line;
+}
+
 std::vector<std::string> ParseItemsLine(const std::string& line) {
     std::vector<std::string> items;
     std::size_t i = 0;
@@ -307,7 +314,7 @@ std::string BoundedFileName(const std::vector<FileNamePart>& parts) {
             if (parts[i].outside && !texts[i].empty() && (!longest || texts[i].size() > longest->size())) longest = &texts[i];
         if (!longest) break;  // only fixed parts are left
         const std::size_t before = longest->size();
-        while (!longest->empty() && (static_cast<unsigned char>(longest->back()) & 0xC0) == 0x80) longest->pop_back();
+        while (!longest->empty() && IsUtf8Continuation(longest->back())) longest->pop_back();
         if (!longest->empty()) longest->pop_back();
         total -= before - longest->size();
     }

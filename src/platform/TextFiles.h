@@ -60,8 +60,15 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
 
 constexpr const char* CRLF = "\r\n";
 
+// Whether the byte continues a UTF-8 character (10xxxxxx) rather than starting one: texts are cut,
+// counted and broken only where this is false.
+constexpr bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 // A line of quoted items: "Rounds:","2"
 std::string QuotedItemsLine(const std::vector<std::string>& items);
+// A key and its value as one line of a profile or history file, CR LF included: "Rounds:","2". A double
+// quote inside the value would end the quoted value early for every reader: it is written as "'".
+std::string QuotedKeyLine(const std::string& key, std::string value);
 // Splits a line written as quoted or bare items separated by commas. A quoted item runs to its closing
 // quote (commas inside stay); a bare item runs to the next comma with surrounding blanks removed.
 std::vector<std::string> ParseItemsLine(const std::string& line);

@@ -22,13 +22,6 @@ std::string WinnerName(double code) {
     return {};
 }
 
-// A double quote inside a value would end the quoted value early for any reader: it is written as "'".
-void AddKeyLine(std::string& out, const char* key, std::string value) {
-    std::replace(value.begin(), value.end(), '"', '\'');
-    out += platform::QuotedItemsLine({key, value});
-    out += platform::CRLF;
-}
-
 }  // namespace
 
 namespace {
@@ -144,7 +137,7 @@ std::string MatchKeyLines(const MatchKeySources& s, int lineCount) {
         "RoundThreeWinner:", "RoundThreeWinRule:", "PunchValue:",    "BodyKickValue:",   "HeadKickValue:",
     };
     const int count = std::min(lineCount, HistoryKeyLineCount);
-    for (int i = 0; i < count; ++i) AddKeyLine(out, keys[i], lines[i]);
+    for (int i = 0; i < count; ++i) out += platform::QuotedKeyLine(keys[i], lines[i]);
     return out;
 }
 

@@ -66,7 +66,7 @@ void FitFontToPage(platform::Printer& printer, const std::vector<std::string>& t
 
 // Where a character starts: not inside a UTF-8 sequence, so a line is never broken within one.
 bool CharacterStart(const std::string& text, std::size_t i) {
-    return i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return i >= text.size() || !platform::IsUtf8Continuation(text[i]);
 }
 
 // The text's lines in the printer's present font, each one that is wider than the printable width

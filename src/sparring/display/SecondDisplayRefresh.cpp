@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <cmath>
+#include <utility>
 
 #include "platform/Conversions.h"
 #include "platform/FormLayout.h"
@@ -32,18 +33,15 @@ void SecondDisplayRefresh::Run(ScoreWindow& window, const SecondDisplayValues& v
     // The window is told once per match that a score passed 99, or that a score's text (a negative
     // score, a half point) is wider than its label, so it takes its smaller score font; a text too
     // wide even for that (-100) the window shows smaller still.
-    const std::string blueScore = platform::NumberText(v.BlueScore);
-    if (!blnScoreOver99Sent && (v.BlueScore > 99 || !window.ScoreFits(window.lblBlueScore, blueScore))) {
-        window.ScoreOver99();
-        blnScoreOver99Sent = true;
+    for (const auto& [label, value] :
+         {std::pair{window.lblBlueScore, v.BlueScore}, std::pair{window.lblRedScore, v.RedScore}}) {
+        const std::string text = platform::NumberText(value);
+        if (!blnScoreOver99Sent && (value > 99 || !window.ScoreFits(label, text))) {
+            window.ScoreOver99();
+            blnScoreOver99Sent = true;
+        }
+        window.ShowScore(label, text);
     }
-    window.ShowScore(window.lblBlueScore, blueScore);
-    const std::string redScore = platform::NumberText(v.RedScore);
-    if (!blnScoreOver99Sent && (v.RedScore > 99 || !window.ScoreFits(window.lblRedScore, redScore))) {
-        window.ScoreOver99();
-        blnScoreOver99Sent = true;
-    }
-    window.ShowScore(window.lblRedScore, redScore);
 
     Caption(window.lblBluePenalty, platform::NumberText(std::fabs(v.BluePenalty)));
     Bar(window.pbBluePenalty, PenaltyBarValue(v.BluePenalty, v.PenaltyLimit));

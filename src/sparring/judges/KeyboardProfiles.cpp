@@ -27,11 +27,9 @@ std::string ProfileKey(const KeyBox& box) { return std::string(box.name).substr(
 std::string ASCIIProfileBytes(const std::array<std::string, 40>& boxTexts) {
     std::string bytes;
     for (std::size_t i = 0; i < boxTexts.size(); ++i) {
-        std::string value = platform::TrimBlanks(boxTexts[i]);
+        const std::string value = platform::TrimBlanks(boxTexts[i]);
         if (value.empty()) continue;
-        std::replace(value.begin(), value.end(), '"', '\'');
-        bytes += platform::QuotedItemsLine({ProfileKey(KeyBoxes()[i]) + ":", value});
-        bytes += platform::CRLF;
+        bytes += platform::QuotedKeyLine(ProfileKey(KeyBoxes()[i]) + ":", value);
     }
     return bytes;
 }

@@ -1,7 +1,5 @@
 #include "Shortcuts.h"
 
-#include <algorithm>
-
 #include "platform/RuntimeError.h"
 #include "platform/TextFiles.h"
 
@@ -33,12 +31,9 @@ std::string ShortcutFileBytes(const std::array<std::string, 12>& actions) {
     std::string bytes;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (TrimBlanks(actions[i]).empty()) continue;
-        std::string action = actions[i];
-        std::replace(action.begin(), action.end(), '"', '\'');
         std::string key = "F";
         key += std::to_string(i + 1);
-        bytes += platform::QuotedItemsLine({key, action});
-        bytes += platform::CRLF;
+        bytes += platform::QuotedKeyLine(key, actions[i]);
     }
     return bytes;
 }
